@@ -1,0 +1,45 @@
+#pragma once
+// Machine state shared by the console and the graphics library: the attached host, the display
+// it presents, and the BIOS keyboard buffer.
+#include <cstdint>
+#include <deque>
+
+#include "host/host.h"
+
+namespace hdy {
+
+// A FIFO of BIOS key words, bounded like a keyboard buffer (a long paste is kept, a stuck
+// stream of keys cannot grow without limit).
+class KeyQueue final : public KeySink {
+ public:
+  static constexpr size_t capacity = 4096;
+  void push(uint16_t bios_key) override {
+    if (keys_.size() < capacity) keys_.push_back(bios_key);
+  }
+  bool empty() const { return keys_.empty(); }
+  uint16_t pop() {
+    uint16_t k = keys_.front();
+    keys_.pop_front();
+    return k;
+  }
+  void clear() { keys_.clear(); }
+
+ private:
+  std::deque<uint16_t> keys_;
+};
+
+// Attaches the machine to a host and puts console, graphics and keyboard in their power-on state.
+void machine_attach(Host& host);
+Host& machine_host();
+Display& machine_display();
+// Marks the display changed, so the next present shows it.
+void machine_touch();
+
+// True when a key word waits (polls the host first).
+bool machine_key_waiting();
+// Waits for the next key word, presenting the screen first.
+uint16_t machine_next_key();
+// Returns after `ms` milliseconds of the host's clock; keys typed meanwhile queue up.
+void machine_delay(unsigned ms);
+
+}  // namespace hdy

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs, by Debian package name, whatever the build, the program and the tests need and is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake g++ pkg-config make
+  zlib1g-dev libsdl2-dev libchafa-dev libglib2.0-dev console-data
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool tmux imagemagick
+)
+if [ "${HANDORY_WITH_FUZZ:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+if [ "${HANDORY_WITH_WEB:-0}" = 1 ]; then packages+=(emscripten node-acorn nodejs npm chromium); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
