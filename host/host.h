@@ -2,6 +2,7 @@
 // The one interface between the machine and whatever it runs on: a window, a terminal, a test
 // script. Every host turns its own events into BIOS key words before the machine sees them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

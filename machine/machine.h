@@ -1,6 +1,7 @@
 #pragma once
 // Machine state shared by the console and the graphics library: the attached host, the display
 // it presents, and the BIOS keyboard buffer.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 

@@ -27,8 +27,13 @@ void detectgraph(int* driver, int* mode);
 // Registers a CHR image held in the program; the slot its four-letter name selects, or a
 // negative code when the image is refused. The image must stay valid for the whole run.
 int registerfarbgifont(const uint8_t* image, size_t size);
-// Drivers are built into the library; registering one only records that it was done.
-int registerfarbgidriver(const void* driver);
+// The drivers held in the program. initgraph runs a driver only once it has been registered.
+struct BgiDriver {
+  int id;
+};
+extern const BgiDriver CGA_driver;     // CGA and MCGA modes
+extern const BgiDriver EGAVGA_driver;  // EGA and VGA modes
+int registerfarbgidriver(const BgiDriver& driver);
 // The font number for a CHR file in the current directory, read and checked on first selection.
 int installuserfont(const char* name);
 

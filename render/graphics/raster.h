@@ -7,6 +7,9 @@
 namespace hdy {
 
 void plot(GraphicsScreen& screen, int x, int y, uint8_t color);
-void draw_line(GraphicsScreen& screen, int x0, int y0, int x1, int y1, uint8_t color);
+// Endpoints may lie anywhere: the segment is clipped before it is walked, so a line far off
+// screen costs nothing.
+void draw_line(GraphicsScreen& screen, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+               uint8_t color);
 
 }  // namespace hdy

@@ -1,0 +1,117 @@
+#include "host/scripted/scripted_host.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace hdy {
+
+namespace {
+// Polls that find nothing while the clock stands still; far more than any screen makes.
+constexpr uint64_t max_idle_polls = 1'000'000;
+}  // namespace
+
+uint16_t bios_key_for(char c) {
+  static const char* const rows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
+  static const char* const shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "ZXCVBNM<>?"};
+  static const int first_scan[] = {0x02, 0x10, 0x1E, 0x2C};
+  const auto ascii = static_cast<unsigned char>(c);
+  if (c == '\r' || c == '\n') return 0x1C0D;
+  if (c == '\x1b') return 0x011B;
+  if (c == '\b') return 0x0E08;
+  if (c == '\t') return 0x0F09;
+  if (c == ' ') return 0x3920;
+  if (c == '\\' || c == '|') return uint16_t(0x2B00 | ascii);
+  if (c == '\0') return 0;
+  for (int r = 0; r < 4; ++r) {
+    const char* hit = std::strchr(rows[r], c);
+    if (const char* up = hit ? nullptr : std::strchr(shifted[r], c)) hit = rows[r] + (up - shifted[r]);
+    if (hit) return uint16_t((first_scan[r] + (hit - rows[r])) << 8 | ascii);
+  }
+  return ascii;  // no key of its own: ASCII alone, as an Alt+keypad entry gives
+}
+
+ScriptedHost& ScriptedHost::key(uint16_t bios_key) {
+  steps_.push_back({Step::keys, {bios_key}, {}});
+  return *this;
+}
+
+ScriptedHost& ScriptedHost::type(std::string_view text) {
+  for (char c : text) key(bios_key_for(c));
+  return *this;
+}
+
+ScriptedHost& ScriptedHost::burst(const std::vector<uint16_t>& bios_keys) {
+  steps_.push_back({Step::keys, bios_keys, {}});
+  return *this;
+}
+
+ScriptedHost& ScriptedHost::key_at(uint64_t ms, uint16_t bios_key) {
+  const auto at = std::upper_bound(timed_.begin(), timed_.end(), ms,
+                                   [](uint64_t t, const TimedKey& k) { return t < k.at; });
+  timed_.insert(at, {ms, bios_key});
+  return *this;
+}
+
+ScriptedHost& ScriptedHost::snap(const std::string& name) {
+  steps_.push_back({Step::snapshot, {}, name});
+  return *this;
+}
+
+const Display& ScriptedHost::snapshot(const std::string& name) const {
+  const auto it = snapshots_.find(name);
+  if (it == snapshots_.end()) throw ScriptError("no snapshot named '" + name + "' was taken");
+  return it->second;
+}
+
+size_t ScriptedHost::keys_left() const {
+  size_t n = timed_.size();
+  for (size_t i = next_step_; i < steps_.size(); ++i) n += steps_[i].words.size();
+  return n;
+}
+
+bool ScriptedHost::deliver_due(KeySink& keys, uint64_t until) {
+  bool any = false;
+  while (!timed_.empty() && timed_.front().at <= until) {
+    now_ = std::max(now_, timed_.front().at);
+    keys.push(timed_.front().word);
+    timed_.erase(timed_.begin());
+    any = true;
+  }
+  return any;
+}
+
+void ScriptedHost::take_snapshots() {
+  while (next_step_ < steps_.size() && steps_[next_step_].kind == Step::snapshot) {
+    if (last_) snapshots_[steps_[next_step_].name] = *last_;
+    ++next_step_;
+  }
+}
+
+void ScriptedHost::blocking_read(KeySink& keys) {
+  if (deliver_due(keys, now_)) return;
+  take_snapshots();
+  if (next_step_ < steps_.size()) {
+    for (uint16_t word : steps_[next_step_++].words) keys.push(word);
+    return;
+  }
+  if (!timed_.empty()) {
+    deliver_due(keys, timed_.front().at);
+    return;
+  }
+  throw ScriptError("the program waits for a key at virtual time " + std::to_string(now_) +
+                    " ms, but the script has no keys left");
+}
+
+void ScriptedHost::wait(KeySink& keys, int timeout_ms) {
+  if (timeout_ms < 0) {
+    idle_polls_ = 0;
+    return blocking_read(keys);
+  }
+  const uint64_t until = now_ + uint64_t(timeout_ms);
+  if (!deliver_due(keys, until)) now_ = until;
+  if (timeout_ms > 0) idle_polls_ = 0;
+  else if (++idle_polls_ > max_idle_polls)
+    throw ScriptError("the program polls the keyboard without end while time stands still");
+}
+
+}  // namespace hdy

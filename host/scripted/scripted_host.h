@@ -1,0 +1,98 @@
+#pragma once
+// The host for tests: a script of keys, a virtual clock, counted bells, a chosen adapter,
+// snapshots of what the program showed, and the end of the process as an exception.
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host.h"
+
+namespace hdy {
+
+// Thrown by end_process: the program ended with this status.
+struct ProcessEnded {
+  int status;
+};
+
+// Thrown when the program waits for a key and the script has none left, or when it polls
+// without end while virtual time stands still.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptedHost final : public Host {
+ public:
+  explicit ScriptedHost(Adapter adapter = Adapter::vga) : adapter_(adapter) {}
+
+  // Script building. Keys are BIOS words; a key is taken at the program's next blocking read.
+  ScriptedHost& key(uint16_t bios_key);
+  // Each character as the key that types it (letters, digits, punctuation, Enter "\r", Esc "\x1b").
+  ScriptedHost& type(std::string_view text);
+  // Keys that arrive together at the next blocking read (typed ahead).
+  ScriptedHost& burst(const std::vector<uint16_t>& bios_keys);
+  // A key that arrives when the virtual clock reaches `ms`, seen by polls and delays too.
+  ScriptedHost& key_at(uint64_t ms, uint16_t bios_key);
+  // Captures the display at the next blocking read, before that read takes its key.
+  ScriptedHost& snap(const std::string& name);
+
+  // Results.
+  const Display& snapshot(const std::string& name) const;
+  bool has_snapshot(const std::string& name) const { return snapshots_.count(name) != 0; }
+  int bells() const { return bells_; }
+  uint64_t now() const { return now_; }
+  size_t keys_left() const;
+  void set_clock_seconds(int64_t seconds) { epoch_seconds_ = seconds; }
+  void set_adapter(Adapter adapter) { adapter_ = adapter; }
+
+  // Host.
+  void present(const Display& display) override { last_ = &display; }
+  void wait(KeySink& keys, int timeout_ms) override;
+  uint64_t now_ms() override { return now_; }
+  int64_t clock_seconds() override { return epoch_seconds_ + int64_t(now_ / 1000); }
+  void bell() override { ++bells_; }
+  Adapter adapter() override { return adapter_; }
+  [[noreturn]] void end_process(int status) override { throw ProcessEnded{status}; }
+
+ private:
+  struct Step {
+    enum Kind { keys, snapshot } kind;
+    std::vector<uint16_t> words;
+    std::string name;
+  };
+  struct TimedKey {
+    uint64_t at;
+    uint16_t word;
+  };
+
+  bool deliver_due(KeySink& keys, uint64_t until);
+  void blocking_read(KeySink& keys);
+  void take_snapshots();
+
+  Adapter adapter_;
+  std::vector<Step> steps_;
+  size_t next_step_ = 0;
+  std::vector<TimedKey> timed_;  // in order of time
+  std::map<std::string, Display> snapshots_;
+  const Display* last_ = nullptr;
+  uint64_t now_ = 0;
+  int64_t epoch_seconds_ = 1'000'000'000;
+  int bells_ = 0;
+  uint64_t idle_polls_ = 0;
+};
+
+// The BIOS word of the key that types an ASCII character on a US keyboard.
+uint16_t bios_key_for(char c);
+
+// Common keys as BIOS words.
+namespace keys {
+constexpr uint16_t esc = 0x011B, enter = 0x1C0D, backspace = 0x0E08, tab = 0x0F09, space = 0x3920;
+constexpr uint16_t up = 0x4800, down = 0x5000, left = 0x4B00, right = 0x4D00;
+constexpr uint16_t home = 0x4700, end = 0x4F00, pgup = 0x4900, pgdn = 0x5100, ins = 0x5200,
+                   del = 0x5300;
+constexpr uint16_t f1 = 0x3B00, f2 = 0x3C00, f10 = 0x4400, f11 = 0x8500, f12 = 0x8600;
+}  // namespace keys
+
+}  // namespace hdy

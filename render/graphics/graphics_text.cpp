@@ -1,0 +1,148 @@
+// Text styles and the text engine: stroked CHR fonts scaled by size or user factors, and the 8x8
+// bitmap font.
+#include <cstring>
+
+#include "machine/bitmap_fonts.h"
+#include "machine/machine.h"
+#include "render/graphics/graphics.h"
+#include "render/graphics/graphics_state.h"
+#include "render/graphics/raster.h"
+
+namespace hdy {
+
+namespace {
+
+// A scale factor mul/div; fixed sizes n scale by n/4, so size 4 is a font's normal size.
+struct Scale {
+  int64_t mul = 1, div = 1;
+  int64_t of(int64_t units) const {  // rounded to nearest, halves away from zero
+    const int64_t twice = 2 * units * mul;
+    return twice >= 0 ? (twice + div) / (2 * div) : -((-twice + div) / (2 * div));
+  }
+};
+
+Scale scale_x() {
+  const GraphicsState& g = graphics_state();
+  return g.size == USER_CHAR_SIZE ? Scale{g.mult_x, g.div_x} : Scale{g.size, 4};
+}
+
+Scale scale_y() {
+  const GraphicsState& g = graphics_state();
+  return g.size == USER_CHAR_SIZE ? Scale{g.mult_y, g.div_y} : Scale{g.size, 4};
+}
+
+const ChrFont* stroked_font() {
+  const GraphicsState& g = graphics_state();
+  return g.font == DEFAULT_FONT ? nullptr : graphics_font(g.font);
+}
+
+int64_t stroked_units(const ChrFont& font, const char* text) {
+  int64_t units = 0;
+  for (; *text; ++text) units += font.width(static_cast<unsigned char>(*text));
+  return units;
+}
+
+int64_t text_pixels(const char* text) {
+  const ChrFont* font = stroked_font();
+  if (font) return scale_x().of(stroked_units(*font, text));
+  return int64_t(std::strlen(text)) * 8 * graphics_state().size;
+}
+
+int64_t left_edge(int x, int64_t width) {
+  switch (graphics_state().justify_h) {
+    case CENTER_TEXT: return x - width / 2;
+    case RIGHT_TEXT: return x - width;
+    default: return x;
+  }
+}
+
+// The baseline of stroked text anchored at y: the descenders' bottom, the middle between top
+// and bottom, or the capitals' top lies on y.
+int64_t stroked_baseline(const ChrFont& font, int y) {
+  const Scale sy = scale_y();
+  switch (graphics_state().justify_v) {
+    case BOTTOM_TEXT: return y + sy.of(font.bottom);
+    case CENTER_TEXT: return y + sy.of(font.top + font.bottom) / 2;
+    default: return y + sy.of(font.top);
+  }
+}
+
+void draw_stroked(const ChrFont& font, int x, int y, const char* text) {
+  GraphicsScreen& screen = machine_display().gfx;
+  const auto color = uint8_t(graphics_state().color);
+  const Scale sx = scale_x(), sy = scale_y();
+  const int64_t left = left_edge(x, sx.of(stroked_units(font, text)));
+  const int64_t base = stroked_baseline(font, y);
+  int64_t units = 0;
+  for (; *text; ++text) {
+    const int code = static_cast<unsigned char>(*text);
+    int64_t pen_x = 0, pen_y = 0;
+    for (const StrokeOp& op : font.glyph(code)) {
+      const int64_t px = left + sx.of(units + op.x), py = base - sy.of(op.y);
+      if (op.draw) draw_line(screen, pen_x, pen_y, px, py, color);
+      pen_x = px, pen_y = py;
+    }
+    units += font.width(code);
+  }
+}
+
+void draw_bitmap(int x, int y, const char* text) {
+  GraphicsScreen& screen = machine_display().gfx;
+  const GraphicsState& g = graphics_state();
+  const int size = g.size, height = 8 * size;
+  const int64_t left = left_edge(x, text_pixels(text));
+  const int64_t top = g.justify_v == BOTTOM_TEXT ? y - height + 1 : g.justify_v == CENTER_TEXT ? y - height / 2 : y;
+  for (int64_t cx = left; *text; ++text, cx += 8 * size) {
+    const uint8_t* rows = graphics_font_8x8[static_cast<unsigned char>(*text)];
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < 8 * size; ++col)
+        if (rows[row / size] & (0x80 >> (col / size)))
+          plot(screen, int(cx + col), int(top + row), uint8_t(g.color));
+  }
+}
+
+}  // namespace
+
+void settextstyle(int font, int direction, int size) {
+  GraphicsState& g = graphics_state();
+  g.font = font;
+  if (font != DEFAULT_FONT && !graphics_font(font)) g.font = DEFAULT_FONT;
+  g.direction = direction;
+  g.size = size < 0 ? 1 : size > 10 ? 10 : size;
+  if (g.font == DEFAULT_FONT && g.size == USER_CHAR_SIZE) g.size = 1;
+}
+
+void settextjustify(int horizontal, int vertical) {
+  GraphicsState& g = graphics_state();
+  if (horizontal >= LEFT_TEXT && horizontal <= RIGHT_TEXT) g.justify_h = horizontal;
+  if (vertical >= BOTTOM_TEXT && vertical <= TOP_TEXT) g.justify_v = vertical;
+}
+
+void setusercharsize(int multx, int divx, int multy, int divy) {
+  GraphicsState& g = graphics_state();
+  g.mult_x = multx, g.div_x = divx == 0 ? 1 : divx;
+  g.mult_y = multy, g.div_y = divy == 0 ? 1 : divy;
+  if (g.div_x < 0) g.mult_x = -g.mult_x, g.div_x = -g.div_x;
+  if (g.div_y < 0) g.mult_y = -g.mult_y, g.div_y = -g.div_y;
+}
+
+void outtextxy(int x, int y, const char* text) {
+  if (!graphics_state().active || !text) return;
+  if (const ChrFont* font = stroked_font())
+    draw_stroked(*font, x, y, text);
+  else
+    draw_bitmap(x, y, text);
+  machine_touch();
+}
+
+int textwidth(const char* text) {
+  const int64_t w = text ? text_pixels(text) : 0;
+  return int(w > INT32_MAX ? INT32_MAX : w < INT32_MIN ? INT32_MIN : w);
+}
+
+int textheight(const char*) {
+  const ChrFont* font = stroked_font();
+  return font ? int(scale_y().of(font->top - font->bottom)) : 8 * graphics_state().size;
+}
+
+}  // namespace hdy

@@ -1,0 +1,18 @@
+#include "shell/program_state.h"
+
+#include "config/config.h"
+#include "shell/shell.h"
+#include "textui/box.h"
+#include "textui/cursor.h"
+#include "textui/menu.h"
+
+namespace hdy {
+
+void reset_program_state() {
+  config = Config{};
+  menu_table = MenuTable{};
+  saved_cursor_shape = start_cursor_shape = 0;
+  detected_driver = detected_mode = myfont_id = small_font_id = main_selection = 0;
+}
+
+}  // namespace hdy

@@ -1,0 +1,78 @@
+// The checked CHR reader: a good image is decoded whole; damaged ones are refused.
+#include <gtest/gtest.h>
+
+#include "chr_fixture.h"
+#include "render/graphics/chr_font.h"
+
+namespace hdy {
+namespace {
+
+using test::make_chr;
+
+std::vector<uint8_t> good_font() {
+  return make_chr("SANS", 65, 3, 40, -7,
+                  {{65, 20, {{false, 0, 0}, {true, 10, 40}, {true, 20, 0}}},
+                   {66, 12, {{false, -64, 63}, {true, 63, -64}}}});
+}
+
+TEST(ChrReader, DecodesHeaderTablesAndStrokes) {
+  const auto image = good_font();
+  std::string error;
+  const auto font = parse_chr(image.data(), image.size(), &error);
+  ASSERT_TRUE(font) << error;
+  EXPECT_EQ(font->name, "SANS");
+  EXPECT_EQ(font->first_char, 65);
+  EXPECT_EQ(font->char_count, 3);
+  EXPECT_EQ(font->top, 40);
+  EXPECT_EQ(font->bottom, -7);
+  EXPECT_EQ(font->width(65), 20);
+  EXPECT_EQ(font->width(67), 0);
+  EXPECT_EQ(font->width(64), 0);
+  ASSERT_EQ(font->glyph(65).size(), 3u);
+  EXPECT_TRUE(font->glyph(65)[1].draw);
+  EXPECT_EQ(font->glyph(65)[1].y, 40);
+  EXPECT_EQ(font->glyph(66)[0].x, -64);
+  EXPECT_EQ(font->glyph(66)[1].y, -64);
+  EXPECT_TRUE(font->glyph(67).empty());
+  EXPECT_TRUE(font->glyph(200).empty());
+}
+
+struct Damage {
+  const char* what;
+  void (*apply)(std::vector<uint8_t>&);
+};
+
+class DamagedChr : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedChr, IsRefused) {
+  auto image = good_font();
+  GetParam().apply(image);
+  std::string error;
+  EXPECT_FALSE(parse_chr(image.data(), image.size(), &error));
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedChr,
+    ::testing::Values(
+        Damage{"wrong signature", [](std::vector<uint8_t>& f) { f[0] = 'X'; }},
+        Damage{"no font header mark", [](std::vector<uint8_t>& f) { f[128] = '-'; }},
+        Damage{"header size past the end", [](std::vector<uint8_t>& f) { f[17] = 0xFF; }},
+        Damage{"character count past the end", [](std::vector<uint8_t>& f) { f[129] = 0xF0; }},
+        Damage{"character count zero", [](std::vector<uint8_t>& f) { f[129] = 0; }},
+        Damage{"stroke offset past the end", [](std::vector<uint8_t>& f) { f[133] = 0xFF; }},
+        Damage{"glyph offset past the end", [](std::vector<uint8_t>& f) { f[144] = 0xFF, f[145] = 0x7F; }},
+        Damage{"truncated stroke run", [](std::vector<uint8_t>& f) { f.resize(f.size() - 3); }},
+        Damage{"cut inside the header", [](std::vector<uint8_t>& f) { f.resize(60); }},
+        Damage{"no end of description", [](std::vector<uint8_t>& f) {
+          for (auto& b : f) if (b == 0x1A) b = 'x';
+        }},
+        Damage{"empty", [](std::vector<uint8_t>& f) { f.clear(); }}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name) if (c == ' ') c = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace hdy

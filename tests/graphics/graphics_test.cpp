@@ -1,0 +1,186 @@
+// The graphics library: modes and palettes, the stroked-font engine's justification, scaling and
+// clipping, the bitmap font, font registration and installation.
+#include <gtest/gtest.h>
+
+#include "chr_fixture.h"
+#include "host/scripted/run_program.h"
+#include "host/scripted/screen_text.h"
+#include "machine/machine.h"
+#include "render/graphics/graphics.h"
+
+namespace hdy {
+namespace {
+
+using test::make_chr;
+
+// A 10x20 box glyph 'A' (width 12) and a space of width 16.
+const std::vector<uint8_t>& box_font() {
+  static const auto image = make_chr(
+      "SANS", 32, 96, 20, -4,
+      {{'A', 12, {{false, 1, 0}, {true, 11, 0}, {true, 11, 20}, {true, 1, 20}, {true, 1, 0}}},
+       {' ', 16, {}}});
+  return image;
+}
+
+class GraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine_attach(host);
+    registerfarbgidriver(CGA_driver);
+    registerfarbgidriver(EGAVGA_driver);
+    font = registerfarbgifont(box_font().data(), box_font().size());
+  }
+  void start(int driver, int mode) {
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+  }
+  const GraphicsScreen& gfx() { return machine_display().gfx; }
+  ScriptedHost host;
+  int font = -1;
+};
+
+TEST_F(GraphicsTest, ModesHaveTheirSizesAndPalettes) {
+  struct Case {
+    int driver, mode, width, height, max_color;
+    uint32_t color1;
+  };
+  for (const Case c : {Case{CGA, CGAC0, 320, 200, 3, 0x55FF55}, Case{CGA, CGAHI, 640, 200, 1, 0xFFFFFF},
+                       Case{EGA, EGAHI, 640, 350, 15, 0x0000AA}, Case{VGA, VGAHI, 640, 480, 15, 0x0000AA}}) {
+    start(c.driver, c.mode);
+    EXPECT_EQ(gfx().width, c.width);
+    EXPECT_EQ(gfx().height, c.height);
+    EXPECT_EQ(getmaxx(), c.width - 1);
+    EXPECT_EQ(gfx().palette[1], c.color1);
+    setcolor(c.max_color + 1);  // wraps into the mode's colours
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    outtextxy(0, 0, "\xDB");
+    EXPECT_EQ(gfx().pixels[0], 0);
+    setcolor(c.max_color);
+    outtextxy(0, 0, "\xDB");
+    EXPECT_EQ(gfx().pixels[0], c.max_color);
+    closegraph();
+    EXPECT_FALSE(machine_display().graphics);
+  }
+}
+
+TEST_F(GraphicsTest, SetbkcolorChangesWhatIndexZeroShows) {
+  start(VGA, VGAHI);
+  setbkcolor(4);
+  EXPECT_EQ(gfx().palette[0], 0xAA0000u);
+  cleardevice();
+  EXPECT_EQ(ink(gfx()).count, 0);
+}
+
+TEST_F(GraphicsTest, InitgraphFailsWithoutAdapterDriverOrMode) {
+  struct Case {
+    Adapter adapter;
+    int driver, mode, result;
+  };
+  for (const Case c : {Case{Adapter::none, VGA, 2, grNotDetected}, Case{Adapter::ega, VGA, 2, grNotDetected},
+                       Case{Adapter::vga, 7, 0, grInvalidDriver}, Case{Adapter::vga, 0 - 1, 0, grNotDetected},
+                       Case{Adapter::vga, EGA, 5, grInvalidMode}, Case{Adapter::cga, CGA, 0, grOk}}) {
+    host.set_adapter(c.adapter);
+    int d = c.driver, m = c.mode;
+    initgraph(&d, &m, "");
+    EXPECT_EQ(graphresult(), c.result) << c.driver << "/" << c.mode;
+    EXPECT_EQ(d, c.driver);  // a failed call leaves the caller's driver alone
+    closegraph();
+  }
+}
+
+TEST_F(GraphicsTest, UnregisteredDriverCannotStart) {
+  machine_attach(host);
+  int d = VGA, m = VGAHI;
+  initgraph(&d, &m, "");
+  EXPECT_EQ(graphresult(), grFileNotFound);
+  EXPECT_NE(std::string(grapherrormsg(grFileNotFound)), "");
+}
+
+TEST_F(GraphicsTest, FontsTakeTheSlotTheirNameSelects) {
+  EXPECT_EQ(font, SANS_SERIF_FONT);
+  const auto small = make_chr("LITT", 32, 96, 6, -2, {});
+  EXPECT_EQ(registerfarbgifont(small.data(), small.size()), SMALL_FONT);
+  const auto odd = make_chr("ABCD", 32, 96, 6, -2, {});
+  EXPECT_LT(registerfarbgifont(odd.data(), odd.size()), 0);
+  auto broken = box_font();
+  broken.resize(200);
+  EXPECT_LT(registerfarbgifont(broken.data(), broken.size()), 0);
+}
+
+TEST_F(GraphicsTest, CentredTextIsCentredBothWaysAtUserScale) {
+  start(VGA, VGAHI);
+  settextstyle(font, HORIZ_DIR, USER_CHAR_SIZE);
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  setusercharsize(3, 1, 3, 1);
+  outtextxy(320, 240, "A");
+  const InkBox box = ink(gfx());
+  // 36 units wide box of ink from x 1..11 at 3x: 3..33 from the left edge 320-18.
+  EXPECT_EQ(box.left, 320 - 18 + 3);
+  EXPECT_EQ(box.right, 320 - 18 + 33);
+  // Top 20, bottom -4: the middle (8 units up) lies on y.
+  EXPECT_EQ(box.bottom, 240 + 24);
+  EXPECT_EQ(box.top, 240 + 24 - 60);
+  EXPECT_EQ(textwidth("A A"), 3 * 40);
+}
+
+TEST_F(GraphicsTest, LeftBottomTextStandsOnItsDescenderLine) {
+  start(VGA, VGAHI);
+  settextstyle(font, HORIZ_DIR, 8);  // fixed size 8: twice the normal size
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  outtextxy(100, 100, "A");
+  const InkBox box = ink(gfx());
+  EXPECT_EQ(box.left, 102);
+  EXPECT_EQ(box.bottom, 100 - 8);
+  EXPECT_EQ(box.top, 100 - 8 - 40);
+  EXPECT_EQ(textwidth("AA"), 48);
+}
+
+TEST_F(GraphicsTest, TextOffScreenIsClippedAndHugeScalesStayCheap) {
+  start(CGA, CGAC0);
+  settextstyle(font, HORIZ_DIR, USER_CHAR_SIZE);
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  setusercharsize(30000, 1, 30000, 1);
+  outtextxy(160, 100, "AAAA");
+  setusercharsize(-5, 0, 7, -1);
+  outtextxy(160, 100, "A");
+  const InkBox box = ink(gfx());
+  EXPECT_GE(box.left, 0);
+  EXPECT_LE(box.right, 319);
+  EXPECT_LE(box.bottom, 199);
+}
+
+TEST_F(GraphicsTest, BitmapFontDrawsEightByEightCellsScaledBySize) {
+  start(EGA, EGAHI);
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
+  settextjustify(LEFT_TEXT, TOP_TEXT);
+  outtextxy(10, 20, "\xDB\xDB");  // full blocks
+  const InkBox box = ink(gfx());
+  EXPECT_EQ(box.count, 2 * 16 * 16);
+  EXPECT_EQ(box.left, 10);
+  EXPECT_EQ(box.top, 20);
+  EXPECT_EQ(textwidth("abc"), 48);
+}
+
+TEST_F(GraphicsTest, InstalledFontIsReadWhenFirstSelected) {
+  TempWorkDir dir;
+  const int missing = installuserfont("NONE.CHR");
+  EXPECT_EQ(graphresult(), grOk);
+  EXPECT_EQ(installuserfont("NONE.CHR"), missing);
+  start(VGA, VGAHI);
+  settextstyle(missing, HORIZ_DIR, 4);
+  EXPECT_EQ(graphresult(), grFileNotFound);
+
+  dir.write("broken.chr", std::string(box_font().begin(), box_font().begin() + 300));
+  settextstyle(installuserfont("BROKEN.CHR"), HORIZ_DIR, 4);
+  EXPECT_EQ(graphresult(), grInvalidFont);
+
+  dir.write("good.chr", std::string(box_font().begin(), box_font().end()));
+  const int good = installuserfont("GOOD.CHR");
+  settextstyle(good, HORIZ_DIR, 4);
+  EXPECT_EQ(graphresult(), grOk);
+  outtextxy(50, 50, "A");
+  EXPECT_GT(ink(gfx()).count, 0);
+}
+
+}  // namespace
+}  // namespace hdy

@@ -1,0 +1,182 @@
+#include "textui/console/console.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "machine/machine.h"
+
+namespace hdy {
+
+namespace {
+
+constexpr int columns = TextScreen::columns, rows = TextScreen::rows;
+
+struct Console {
+  int left = 1, top = 1, right = columns, bottom = rows;  // the window, absolute
+  int x = 1, y = 1;                                       // the cursor, window-relative
+  uint8_t attribute = 0x07;
+  int pending_scan = -1;  // second half of an extended key for getch
+};
+Console con;
+
+TextScreen& screen() { return machine_display().text; }
+
+uint16_t& cell(int column, int row) {  // absolute, from 1
+  return screen().cells[size_t((row - 1) * columns + (column - 1))];
+}
+
+void place_cursor() {
+  screen().cursor_column = con.left + con.x - 2;
+  screen().cursor_row = con.top + con.y - 2;
+  machine_touch();
+}
+
+void scroll_window_up() {
+  for (int row = con.top; row < con.bottom; ++row)
+    for (int column = con.left; column <= con.right; ++column) cell(column, row) = cell(column, row + 1);
+  for (int column = con.left; column <= con.right; ++column)
+    cell(column, con.bottom) = uint16_t(con.attribute << 8 | ' ');
+}
+
+void line_feed() {
+  if (con.top + con.y - 1 < con.bottom)
+    ++con.y;
+  else
+    scroll_window_up();
+}
+
+void write_cell(uint8_t c) {
+  cell(con.left + con.x - 1, con.top + con.y - 1) = uint16_t(con.attribute << 8 | c);
+  if (con.left + con.x - 1 < con.right) {
+    ++con.x;
+  } else {
+    con.x = 1;
+    line_feed();
+  }
+}
+
+bool on_screen(int left, int top, int right, int bottom) {
+  return left >= 1 && top >= 1 && right <= columns && bottom <= rows && left <= right &&
+         top <= bottom;
+}
+
+}  // namespace
+
+void console_reset() { con = Console{}; }
+
+void window(int left, int top, int right, int bottom) {
+  if (!on_screen(left, top, right, bottom)) return;
+  con.left = left, con.top = top, con.right = right, con.bottom = bottom;
+  con.x = con.y = 1;
+  place_cursor();
+}
+
+void clrscr() {
+  for (int row = con.top; row <= con.bottom; ++row)
+    for (int column = con.left; column <= con.right; ++column)
+      cell(column, row) = uint16_t(con.attribute << 8 | ' ');
+  con.x = con.y = 1;
+  place_cursor();
+}
+
+void gotoxy(int x, int y) {
+  if (x < 1 || y < 1 || x > con.right - con.left + 1 || y > con.bottom - con.top + 1) return;
+  con.x = x, con.y = y;
+  place_cursor();
+}
+
+int wherex() { return con.x; }
+int wherey() { return con.y; }
+
+void textcolor(int color) { con.attribute = uint8_t((con.attribute & 0x70) | (color & 0x8F)); }
+
+void textbackground(int color) {
+  con.attribute = uint8_t((con.attribute & 0x8F) | (color & 0x07) << 4);
+}
+
+int putch(int c) {
+  const auto ch = uint8_t(c);
+  switch (ch) {
+    case 7: machine_host().bell(); break;
+    case 8: if (con.x > 1) --con.x; break;
+    case 10: line_feed(); break;
+    case 13: con.x = 1; break;
+    default: write_cell(ch);
+  }
+  place_cursor();
+  return ch;
+}
+
+int cputs(const char* text) {
+  int last = 0;
+  for (; *text; ++text) last = putch(static_cast<unsigned char>(*text));
+  return last;
+}
+
+int cprintf(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  cputs(text);
+  return n < 0 ? n : int(std::strlen(text));
+}
+
+int gettext(int left, int top, int right, int bottom, void* buffer) {
+  if (!on_screen(left, top, right, bottom)) return 0;
+  auto* out = static_cast<uint8_t*>(buffer);
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column) {
+      *out++ = uint8_t(cell(column, row));
+      *out++ = uint8_t(cell(column, row) >> 8);
+    }
+  return 1;
+}
+
+int puttext(int left, int top, int right, int bottom, const void* buffer) {
+  if (!on_screen(left, top, right, bottom)) return 0;
+  const auto* in = static_cast<const uint8_t*>(buffer);
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column, in += 2)
+      cell(column, row) = uint16_t(in[0] | in[1] << 8);
+  machine_touch();
+  return 1;
+}
+
+int getch() {
+  if (con.pending_scan >= 0) {
+    const int scan = con.pending_scan;
+    con.pending_scan = -1;
+    return scan;
+  }
+  const uint16_t key = machine_next_key();
+  if ((key & 0xFF) != 0) return key & 0xFF;
+  con.pending_scan = key >> 8;
+  return 0;
+}
+
+int kbhit() { return con.pending_scan >= 0 || machine_key_waiting(); }
+
+int bioskey(int command) {
+  if (command == 1) return machine_key_waiting() ? 1 : 0;
+  return machine_next_key();
+}
+
+void delay(unsigned milliseconds) { machine_delay(milliseconds); }
+
+int int86(int interrupt, const REGS* in, REGS* out) {
+  REGS result = *in;
+  if (interrupt == 0x10 && in->ah() == 0x01) {
+    screen().cursor_shape = in->x.cx;
+    machine_touch();
+  } else if (interrupt == 0x10 && in->ah() == 0x03) {
+    result.x.cx = screen().cursor_shape;
+    result.x.dx = uint16_t(screen().cursor_row << 8 | screen().cursor_column);
+  }
+  *out = result;
+  return result.x.ax;
+}
+
+}  // namespace hdy

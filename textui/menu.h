@@ -1,0 +1,31 @@
+#pragma once
+// The one menu engine: a shared table of items and a highlight bar driven by keys, in list mode
+// (vertical lists) or grid mode (rows of five).
+#include <cstdint>
+
+namespace hdy {
+
+// A key as the program reads it: the ASCII code (1-255), otherwise 256 plus the scan code.
+using KeyCode = int16_t;
+constexpr KeyCode key_enter = 13, key_esc = 27, key_f1 = 315, key_up = 328, key_left = 331,
+                  key_right = 333, key_down = 336;
+
+constexpr int menu_capacity = 51;
+constexpr int list_mode = 1, grid_mode = 2;
+
+struct MenuTable {
+  const char* item_labels[menu_capacity];
+  int16_t item_rows[menu_capacity];
+  int16_t item_columns[menu_capacity];
+  int16_t item_count;
+};
+extern MenuTable menu_table;
+
+KeyCode read_key();
+void menu_clear();
+// Stores and prints the item in the normal pair; a 52nd item is not taken.
+void menu_add_item(int row, int column, const char* label);
+// The chosen item's number (from 1), 0 after Esc, 315 after F1 when allow_f1 is not 0.
+int menu_select(int start, int mode, int allow_f1);
+
+}  // namespace hdy
