@@ -1,0 +1,32 @@
+#include "host/common/blink.h"
+
+#include <algorithm>
+
+namespace hdy {
+
+namespace {
+
+bool any_cell_blinks(const TextScreen& screen) {
+  return std::any_of(screen.cells.begin(), screen.cells.end(),
+                     [](uint16_t cell) { return (cell & 0x8000) != 0; });
+}
+
+uint64_t until_next_multiple(uint64_t ms, uint64_t period) {
+  return period - ms % period;
+}
+
+}  // namespace
+
+BlinkPhase blink_phase_at(uint64_t ms) {
+  return {(ms / text_blink_ms) % 2 == 0, (ms / cursor_blink_ms) % 2 == 0};
+}
+
+int next_blink_change(const Display& display, uint64_t ms) {
+  if (display.graphics) return -1;
+  if (cursor_rows(display.text.cursor_shape).visible)
+    return int(until_next_multiple(ms, cursor_blink_ms));
+  if (any_cell_blinks(display.text)) return int(until_next_multiple(ms, text_blink_ms));
+  return -1;
+}
+
+}  // namespace hdy

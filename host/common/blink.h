@@ -1,0 +1,19 @@
+#pragma once
+// The blink cycles of the text screen, read off a millisecond clock: the cursor is on for 250 ms
+// and off for 250 ms, blinking characters show for 500 ms and hide for 500 ms.
+#include <cstdint>
+
+#include "host/common/raster.h"
+#include "host/host.h"
+
+namespace hdy {
+
+inline constexpr uint64_t cursor_blink_ms = 250;
+inline constexpr uint64_t text_blink_ms = 500;
+
+BlinkPhase blink_phase_at(uint64_t ms);
+// Milliseconds from `ms` until the picture of this display next changes by blinking, or -1
+// when nothing on it blinks (a graphics screen, no visible cursor and no blinking cell).
+int next_blink_change(const Display& display, uint64_t ms);
+
+}  // namespace hdy
