@@ -1,5 +1,6 @@
 #include "machine/machine.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace hdy {
@@ -16,6 +17,7 @@ KeyQueue keys;
 void machine_attach(Host& host) {
   attached = &host;
   display = Display{};
+  display.text.cells.fill(0x0720);  // the PC starts with blanks, light grey on black
   keys.clear();
   console_reset();
   graphics_reset();
@@ -27,6 +29,13 @@ Host& machine_host() {
 }
 
 Display& machine_display() { return display; }
+
+void machine_end(int status) {
+  machine_host().end_process(status);
+  std::abort();  // a host's end_process never comes back
+}
+
+int64_t machine_clock_seconds() { return machine_host().clock_seconds(); }
 
 void machine_touch() { ++display.version; }
 

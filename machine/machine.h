@@ -36,6 +36,11 @@ Display& machine_display();
 // Marks the display changed, so the next present shows it.
 void machine_touch();
 
+// Ends the process through the host with this status.
+[[noreturn]] void machine_end(int status);
+// Seconds of the host's wall clock.
+int64_t machine_clock_seconds();
+
 // True when a key word waits (polls the host first).
 bool machine_key_waiting();
 // Waits for the next key word, presenting the screen first.

@@ -12,7 +12,7 @@ void exit_program() {
   textcolor(7);
   textbackground(0);
   clrscr();
-  machine_host().end_process(0);
+  machine_end(0);
 }
 
 }  // namespace hdy

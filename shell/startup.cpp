@@ -36,7 +36,7 @@ int16_t register_font(const uint8_t* image, size_t size, const char* message) {
 void fatal_error(const char* message) {
   clrscr();
   cputs(message);
-  machine_host().end_process(1);
+  machine_end(1);
 }
 
 void startup() {

@@ -64,7 +64,7 @@ TEST_F(ConsoleTest, ClrscrFillsTheWindowInTheCurrentColours) {
   clrscr();
   EXPECT_EQ(screen_text(screen(), 2, 2, 3), "   ");
   EXPECT_EQ(attribute_at(screen(), 4, 3), 0x5E);
-  EXPECT_EQ(attribute_at(screen(), 5, 3), 0x00);
+  EXPECT_EQ(attribute_at(screen(), 5, 3), 0x07);
   EXPECT_EQ(wherex(), 1);
   EXPECT_EQ(wherey(), 1);
 }

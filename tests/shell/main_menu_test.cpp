@@ -1,0 +1,76 @@
+// Start-up, the title screen, the main menu loop and the exit.
+#include <gtest/gtest.h>
+
+#include "host/scripted/run_program.h"
+#include "host/scripted/screen_text.h"
+#include "machine/machine.h"
+#include "shell/shell.h"
+
+namespace hdy {
+namespace {
+
+// The default configuration record, as Setup saves it.
+const std::string default_config(
+    "\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00"
+    "HDY.TXT\x00\x00\x00\x00\x00"
+    "\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00"
+    "LS1D\x00",
+    41);
+
+class MainMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir.write("HDY.CFG", default_config); }
+  // The item highlighted on the main menu, by the bar's colours (yellow on magenta).
+  static std::string highlighted(const Display& d) {
+    for (int row = 6; row <= 13; ++row)
+      if (attribute_at(d.text, 35, row) == 0x5E) return screen_text(d.text, 35, row, 10);
+    return "";
+  }
+  TempWorkDir dir;
+  ScriptedHost host;
+};
+
+TEST_F(MainMenuTest, TitleScreenAndMenuStandWhereTheyBelong) {
+  host.snap("menu").type("E");
+  ASSERT_EQ(run_handory(host), 0);
+  const TextScreen& s = host.snapshot("menu").text;
+  EXPECT_EQ(screen_text(s, 20, 2, 15), "**  Handory  **");
+  EXPECT_EQ(screen_text(s, 39, 16, 2), "by");
+  EXPECT_EQ(screen_text(s, 18, 24, 45), "Use arrow keys to select, then press <ENTER>.");
+  const char* labels[] = {"Letters", "Words", "Textfile", "Quiz", "Dictionary", "Setup", "Help (F1)", "Exit"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(screen_text(s, 35, 6 + i, int(strlen(labels[i]))), labels[i]);
+  EXPECT_EQ(s.character(31, 4), 0xC9);
+  EXPECT_EQ(s.character(46, 13), 0xBC);
+  EXPECT_EQ(highlighted(host.snapshot("menu")), "Letters   ");
+  EXPECT_EQ(attribute_at(s, 2, 2), 0x1F);
+  EXPECT_EQ(s.cursor_shape, 0x2000);
+}
+
+TEST_F(MainMenuTest, EscTwiceThenEnterEndsWithStatusZero) {
+  host.key(keys::esc).snap("once").key(keys::esc).snap("twice").key(keys::enter);
+  EXPECT_EQ(run_handory(host), 0);
+  EXPECT_EQ(highlighted(host.snapshot("once")), "Exit      ");
+  EXPECT_EQ(highlighted(host.snapshot("twice")), "Exit      ");
+}
+
+TEST_F(MainMenuTest, ArrowsMoveTheBarAndTheLastChoiceIsHighlightedAgain) {
+  host.key(keys::down).key(keys::down).snap("two down").key(keys::up).key(keys::up).key(keys::up)
+      .snap("wrapped").key(keys::enter);
+  EXPECT_EQ(run_handory(host), 0);  // Up from Letters wraps to Exit
+  EXPECT_EQ(highlighted(host.snapshot("two down")), "Textfile  ");
+  EXPECT_EQ(highlighted(host.snapshot("wrapped")), "Exit      ");
+}
+
+TEST_F(MainMenuTest, ExitLeavesLightGreyOnBlackWithTheStartCursor) {
+  host.type("e");
+  EXPECT_EQ(run_handory(host), 0);
+  const TextScreen& s = machine_display().text;
+  for (int row : {1, 12, 25}) {
+    EXPECT_EQ(screen_row(s, row), std::string(80, ' '));
+    EXPECT_EQ(attribute_at(s, 40, row), 0x07);
+  }
+  EXPECT_EQ(s.cursor_shape, 0x0607);
+}
+
+}  // namespace
+}  // namespace hdy
