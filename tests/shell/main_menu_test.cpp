@@ -72,5 +72,32 @@ TEST_F(MainMenuTest, ExitLeavesLightGreyOnBlackWithTheStartCursor) {
   EXPECT_EQ(s.cursor_shape, 0x0607);
 }
 
+TEST_F(MainMenuTest, HelpLeavesTheBarOnLettersAfterF1AndOnHelpAfterItsEntry) {
+  // 'x' closes a help page; where there is no page the menu ignores it.
+  host.key(keys::f1).type("xx").snap("after F1").type("h").type("xx").snap("after H")
+      .key(keys::down).key(keys::up).key(keys::enter).type("xx").snap("after Enter").type("E");
+  EXPECT_EQ(run_handory(host), 0);
+  EXPECT_EQ(highlighted(host.snapshot("after F1")), "Letters   ");
+  EXPECT_EQ(highlighted(host.snapshot("after H")), "Help (F1) ");
+  EXPECT_EQ(highlighted(host.snapshot("after Enter")), "Help (F1) ");
+}
+
+TEST_F(MainMenuTest, AdapterDetectionFoldsMcgaIntoCgaAndUnknownIntoNone) {
+  struct Case {
+    Adapter adapter;
+    int driver, mode;
+  };
+  for (const Case c : {Case{Adapter::vga, 9, 2}, Case{Adapter::ega, 3, 1}, Case{Adapter::cga, 1, 0},
+                       Case{Adapter::mcga, 1, 0}, Case{Adapter::none, -1, 0}}) {
+    ScriptedHost h(c.adapter);
+    h.type("E");
+    EXPECT_EQ(run_handory(h), 0);
+    EXPECT_EQ(detected_driver, c.driver);
+    if (c.driver == 1) {
+      EXPECT_EQ(detected_mode, c.mode);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hdy
