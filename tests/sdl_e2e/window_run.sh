@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Starts handory under its own Xvfb in a fresh working folder, moves the bar, takes two
+# PrintScreens, checks the pictures, then presses E and expects exit status 0.
+# Usage: window_run.sh <handory binary> <default data folder>
+set -euo pipefail
+handory=$(realpath "$1")
+data=$2
+
+work=$(mktemp -d)
+xvfb_pid=
+handory_pid=
+cleanup() {
+  [ -n "$handory_pid" ] && kill "$handory_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/stderr" ] && sed 's/^/handory: /' "$work/stderr" >&2
+  exit 1
+}
+
+# Polls `condition` (a command) every 0.1 s for up to `seconds`.
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# The default data set, and a saved configuration (the default record) so that no notice
+# about a missing HDY.CFG comes first.
+prepare_folder() {
+  if [ -d "$data" ]; then
+    for f in "$data"/*; do [ -f "$f" ] && cp "$f" "$work/"; done
+  fi
+  printf '\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
+'\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00LS1D\x00' >"$work/HDY.CFG"
+  [ "$(stat -c %s "$work/HDY.CFG")" = 41 ] || fail "HDY.CFG fixture is not 41 bytes"
+}
+
+window_id() { xdotool search --name '^Handory$' 2>/dev/null | head -n1; }
+has_window() { [ -n "$(window_id)" ]; }
+
+start_handory() {
+  # SDL's X11, D-Bus and GL libraries keep allocations until exit that LeakSanitizer reports
+  # as leaks; they are not ours, so only leak checking is off here (every other check stays).
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec "$handory" >"$work/stdout" 2>"$work/stderr") &
+  handory_pid=$!
+  wait_for 30 has_window || fail "no window titled Handory appeared"
+  xdotool windowfocus --sync "$(window_id)"
+}
+
+screenshot() {
+  local name=$1
+  xdotool key Print
+  wait_for 10 test -s "$work/$name" || fail "PrintScreen wrote no $name"
+  sleep 0.2
+}
+
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+# "<number of colours> <colour of the first pixel>" of a w x h area at (x, y).
+area() { convert "$1" -crop "$2x$3+$4+$5" +repage -format '%k %[hex:p{0,0}]' info:; }
+
+expect() {
+  local what=$1 got=$2 want=$3
+  [ "$got" = "$want" ] || fail "$what: got '$got', want '$want'"
+}
+
+# Some row of the main menu's top frame edge (screen row 5, columns 33-46 between the corners)
+# is one white line all the way across, ninth dots included.
+frame_unbroken() {
+  local shot=$1 y
+  for y in $(seq 64 79); do
+    [ "$(area "$shot" 126 1 288 "$y")" = "1 FFFFFF" ] && return 0
+  done
+  return 1
+}
+
+check_main_menu() {
+  local shot=$1 bar_row=$2
+  expect "$shot size" "$(identify -format '%w %h' "$shot")" "720 400"
+  expect "background" "$(pixel "$shot" 5 5)" "0000AA"
+  expect "row 2 left of the title" "$(area "$shot" 171 16 0 16)" "1 0000AA"
+  expect "title colours" "$(area "$shot" 135 16 171 16 | cut -d' ' -f1)" "2"
+  convert "$shot" -crop 135x16+171+16 +repage -format %c histogram:info: | grep -q FFFFFF ||
+    fail "the title has no white ink"
+  frame_unbroken "$shot" || fail "the menu frame's top edge is broken"
+  local y=$(((bar_row - 1) * 16))
+  expect "bar at row $bar_row" "$(area "$shot" 45 16 306 "$y")" "2 AA00AA"
+  convert "$shot" -crop "45x16+306+$y" +repage -format %c histogram:info: | grep -q FFFF55 ||
+    fail "the bar at row $bar_row has no yellow text"
+}
+
+start_display
+prepare_folder
+start_handory
+screenshot handory-001.png
+check_main_menu "$work/handory-001.png" 6
+xdotool key Down
+screenshot handory-002.png
+check_main_menu "$work/handory-002.png" 7
+cmp -s "$work/handory-001.png" "$work/handory-002.png" && fail "the second screenshot replaced the first"
+
+xdotool key e
+status=0
+wait "$handory_pid" || status=$?
+handory_pid=
+expect "exit status after E" "$status" 0
+[ -s "$work/stderr" ] && fail "handory wrote to stderr"
+echo "PASS: window, keys, screenshots and exit"
