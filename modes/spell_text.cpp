@@ -1,0 +1,42 @@
+#include "config/config.h"
+#include "modes/hand_form.h"
+#include "modes/modes.h"
+#include "modes/textfile.h"
+#include "render/graphics/graphics.h"
+#include "render/sign_screen.h"
+#include "textui/console/console.h"
+
+namespace hdy {
+
+namespace {
+
+constexpr int esc = 27;
+
+// Any character reaches the font: blanks show no hand, punctuation its typographic form.
+void show_character(char c) {
+  set_prompt_style();
+  outtextxy(2, sign_layout.prompt_y, "<ESC> - main menu.");
+  const char sign[2] = {hand_form(c), '\0'};
+  set_sign_style();
+  outtextxy(sign_layout.sign_x, sign_layout.sign_y, sign);
+  delay(config.display_ms);
+  cleardevice();
+}
+
+// At most one key per character: Esc stops the spelling, any other key is dropped.
+bool esc_pressed() { return kbhit() && getch() == esc; }
+
+}  // namespace
+
+void spell_text() {
+  cleardevice();
+  // An empty text still shows the prompt for one character's time; the index never passes
+  // the terminator.
+  for (size_t i = 0;;) {
+    show_character(text_buffer[i]);
+    const bool stop = esc_pressed();
+    if (stop || text_buffer[i] == '\0' || text_buffer[++i] == '\0') return;
+  }
+}
+
+}  // namespace hdy

@@ -1,0 +1,83 @@
+#include "render/sign_screen.h"
+
+#include <cstdio>
+
+#include "config/config.h"
+#include "render/graphics/graphics.h"
+#include "shell/shell.h"
+
+namespace hdy {
+
+SignLayout sign_layout;
+
+namespace {
+
+struct AdapterLayout {
+  int16_t driver;
+  SignLayout layout;
+};
+// Half the width, half the height less 10, the height less 10, for each adapter's screen.
+constexpr AdapterLayout adapter_layouts[] = {
+    {CGA, {160, 90, 190}}, {EGA, {320, 165, 340}}, {VGA, {320, 230, 470}}};
+
+// The configuration may ask for more than the machine has; run on what was found instead.
+void clamp_to_detected_adapter() {
+  if (config.graph_driver <= detected_driver) return;
+  config.graph_driver = detected_driver;
+  config.graph_mode = detected_mode;
+}
+
+// False for a driver number no adapter has (only a foreign HDY.CFG holds one).
+bool set_layout_for_driver() {
+  for (const AdapterLayout& a : adapter_layouts)
+    if (a.driver == config.graph_driver) {
+      sign_layout = a.layout;
+      return true;
+    }
+  return false;
+}
+
+// For such a driver the library picks the screen; the layout follows that screen by the same rule.
+void set_layout_for_screen() {
+  sign_layout.sign_x = int16_t((getmaxx() + 1) / 2);
+  sign_layout.sign_y = int16_t((getmaxy() + 1) / 2 - 10);
+  sign_layout.prompt_y = int16_t(getmaxy() + 1 - 10);
+}
+
+void start_graphics() {
+  int driver = config.graph_driver, mode = config.graph_mode;
+  initgraph(&driver, &mode, "");
+  config.graph_driver = int16_t(driver);
+  config.graph_mode = int16_t(mode);
+  const int result = graphresult();
+  if (result == grOk) return;
+  char message[128];
+  std::snprintf(message, sizeof message, "\n\n\nGraphics error: %s\n", grapherrormsg(result));
+  fatal_error(message);
+}
+
+}  // namespace
+
+void enter_graphics() {
+  if (detected_driver == -1) fatal_error("\n\r\nError loading driver");
+  clamp_to_detected_adapter();
+  const bool known_driver = set_layout_for_driver();
+  start_graphics();
+  if (!known_driver) set_layout_for_screen();
+  cleardevice();
+  setcolor(config.hand_color);
+  setbkcolor(config.hand_background);
+}
+
+void set_sign_style() {
+  settextstyle(myfont_id, HORIZ_DIR, USER_CHAR_SIZE);
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  setusercharsize(config.hand_size, 1, config.hand_size, 1);
+}
+
+void set_prompt_style() {
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  settextstyle(small_font_id, HORIZ_DIR, config.graph_driver == CGA ? 4 : 7);
+}
+
+}  // namespace hdy
