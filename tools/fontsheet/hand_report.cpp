@@ -1,0 +1,56 @@
+#include "tools/fontsheet/hand_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace hdy::sheet {
+
+namespace {
+
+struct Extent {
+  int left = 127, right = -128, bottom = 127, top = -128;
+};
+
+Extent extent(const std::vector<StrokeOp>& ops) {
+  Extent e;
+  for (const StrokeOp& op : ops) {
+    e.left = std::min<int>(e.left, op.x);
+    e.right = std::max<int>(e.right, op.x);
+    e.bottom = std::min<int>(e.bottom, op.y);
+    e.top = std::max<int>(e.top, op.y);
+  }
+  return e;
+}
+
+std::string faults(size_t ops, const Extent& e, int width) {
+  std::string f;
+  if (ops < 48 || ops > 106) f += " ops-outside-48..106";
+  if (e.top < 27 || e.top > 46) f += " top-outside-27..46";
+  if (e.left < 1) f += " left-of-x1";
+  if (e.right > width) f += " beyond-width";
+  if (e.bottom < 0) f += " below-baseline";
+  return f;
+}
+
+void line(const ChrFont& font, int code, std::ostream& out) {
+  const auto& ops = font.glyph(code);
+  const bool drawn = std::any_of(ops.begin(), ops.end(), [](const StrokeOp& op) { return op.draw; });
+  if (!drawn) return void(out << char(code) << "    not drawn\n");
+  const Extent e = extent(ops);
+  const int width = font.width(code);
+  char text[160];
+  std::snprintf(text, sizeof text, "%c  %4zu  x %3d..%-3d  y %3d..%-3d  width %3d  margin %3d",
+                char(code), ops.size(), e.left, e.right, e.bottom, e.top, width, width - e.right);
+  out << text << faults(ops.size(), e, width) << "\n";
+}
+
+}  // namespace
+
+void print_hand_report(const ChrFont& font, std::ostream& out) {
+  out << "char  ops  extents               advance   right margin (about 5)\n";
+  for (int code = 'A'; code <= 'Z'; ++code) line(font, code, out);
+  for (int code = '0'; code <= '9'; ++code) line(font, code, out);
+}
+
+}  // namespace hdy::sheet
