@@ -1,0 +1,65 @@
+// Reading the configured set's dictionary file into the table, once at start.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "config/config.h"
+#include "dictionary/dictionary.h"
+#include "machine/files.h"
+#include "shell/shell.h"
+#include "textui/console/console.h"
+
+namespace hdy {
+
+namespace {
+
+// A damaged HDY.CFG may leave the set name without its zero byte: at most four characters count.
+constexpr size_t set_name_length = 4;
+
+// The text of a field up to its zero byte, or up to the field's end when it has none.
+void copy_text(char* to, const uint8_t* field, int size) {
+  const void* zero = std::memchr(field, 0, size_t(size));
+  const size_t length = zero ? size_t(static_cast<const uint8_t*>(zero) - field) : size_t(size);
+  std::memcpy(to, field, length);
+  to[length] = '\0';
+}
+
+DictEntry decode(const uint8_t* record) {
+  DictEntry entry{};
+  entry.glyph = record[0];
+  copy_text(entry.word, record + dict_word_offset, dict_word_field);
+  copy_text(entry.line1, record + dict_line1_offset, dict_line_field);
+  copy_text(entry.line2, record + dict_line2_offset, dict_line_field);
+  return entry;
+}
+
+std::string dictionary_file_name() {
+  return std::string(config.dict_set, strnlen(config.dict_set, set_name_length)) + ".DCT";
+}
+
+[[noreturn]] void cannot_open() {
+  static const char message[] =
+      "\n\r\n\r  Can't open dictionary file.\n\r  Be sure dictionary files are in current "
+      "directory.\n\r\n\r  Press any key to continue...";
+  clrscr();
+  cputs(message);
+  getch();
+  fatal_error(message);  // ends the run with status 1, the screen as the user saw it
+}
+
+}  // namespace
+
+void dict_load() {
+  dict_count = 0;
+  const auto name = find_file(dictionary_file_name());
+  std::FILE* file = name ? std::fopen(name->c_str(), "rb") : nullptr;
+  if (!file) cannot_open();
+  // The table holds 52 records: records beyond them are ignored, never stored past the table.
+  // An incomplete last record or a read error ends the set with the records read so far.
+  uint8_t record[dict_record_size];
+  while (dict_count < dict_capacity && std::fread(record, 1, sizeof record, file) == sizeof record)
+    dict_table[dict_count++] = decode(record);
+  std::fclose(file);
+}
+
+}  // namespace hdy

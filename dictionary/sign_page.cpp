@@ -1,0 +1,48 @@
+// One word's sign page: the picture centred on the sign centre, the word and its two lines below.
+#include "config/config.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/sign_page.h"
+#include "render/graphics/graphics.h"
+#include "render/sign_screen.h"
+#include "textui/console/console.h"
+
+namespace hdy {
+
+namespace {
+
+// The picture at the hand size; in CGA's 640x200 mode its pixels are twice as tall as wide, so
+// the vertical factor is half the horizontal one.
+void draw_picture(uint8_t glyph) {
+  settextstyle(support_font, HORIZ_DIR, USER_CHAR_SIZE);
+  settextjustify(CENTER_TEXT, CENTER_TEXT);
+  const int size = config.hand_size;
+  if (config.graph_driver == CGA)
+    setusercharsize(size + 2, 1, size + 2, 2);
+  else
+    setusercharsize(size, 1, size, 1);
+  const char picture[2] = {static_cast<char>(glyph), '\0'};  // glyph 0: no picture
+  outtextxy(sign_layout.sign_x, sign_layout.sign_y, picture);
+}
+
+void draw_texts(const DictEntry& entry) {
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  outtextxy(10, sign_page_baselines.word_y, entry.word);
+  outtextxy(1, sign_page_baselines.line1_y, entry.line1);
+  outtextxy(1, sign_page_baselines.line2_y, entry.line2);
+}
+
+}  // namespace
+
+void show_dict_sign(int index) {
+  if (index < 0 || index >= dict_count) return;
+  enter_dict_graphics();
+  if (dict_graphics_error) return;  // still in text mode, the box shown; the grid comes back
+  cleardevice();
+  draw_picture(dict_table[index].glyph);
+  draw_texts(dict_table[index]);
+  getch();  // the page's one key, not drained
+  closegraph();
+}
+
+}  // namespace hdy
