@@ -1,0 +1,53 @@
+#include "config/adapter_clamp.h"
+
+#include "config/config.h"
+#include "shell/shell.h"
+
+namespace hdy {
+
+namespace {
+
+constexpr AdapterPreset presets[] = {
+    {1, 0, 3, 3, 0},   // CGA
+    {3, 1, 5, 14, 0},  // EGA
+    {9, 2, 6, 14, 0},  // VGA
+};
+
+bool above_detected() { return config.graph_driver > detected_driver; }
+
+}  // namespace
+
+const AdapterPreset* adapter_preset(int driver) {
+  for (const AdapterPreset& p : presets)
+    if (p.graph_driver == driver) return &p;
+  return nullptr;
+}
+
+void set_adapter_preset(const AdapterPreset& preset) {
+  config.graph_driver = preset.graph_driver;
+  config.graph_mode = preset.graph_mode;
+  config.hand_size = preset.hand_size;
+  config.hand_color = preset.hand_color;
+  config.hand_background = preset.hand_background;
+}
+
+void clamp_adapter_after_loading() {
+  if (!above_detected()) return;
+  config.graph_driver = detected_driver;
+  config.graph_mode = detected_mode;
+  if (const AdapterPreset* p = adapter_preset(detected_driver)) config.hand_size = p->hand_size;
+}
+
+void clamp_adapter_after_choice() {
+  if (!above_detected()) return;
+  config.graph_driver = detected_driver;
+  if (const AdapterPreset* p = adapter_preset(detected_driver)) set_adapter_preset(*p);
+}
+
+void clamp_adapter_on_entering_graphics() {
+  if (!above_detected()) return;
+  config.graph_driver = detected_driver;
+  config.graph_mode = detected_mode;
+}
+
+}  // namespace hdy

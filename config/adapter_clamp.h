@@ -1,0 +1,25 @@
+#pragma once
+// The adapters' presets and the clamp that keeps the configured adapter from being above the one
+// start-up detected (adapter codes compare as signed numbers: CGA 1 < EGA 3 < VGA 9).
+#include <cstdint>
+
+namespace hdy {
+
+struct AdapterPreset {
+  int16_t graph_driver, graph_mode, hand_size, hand_color, hand_background;
+};
+
+// The preset of adapter code 1, 3 or 9; null for any other code.
+const AdapterPreset* adapter_preset(int driver);
+// Sets the five fields of the preset in `config`.
+void set_adapter_preset(const AdapterPreset& preset);
+
+// After config_load: driver and mode become the detected ones, the hand size the detected
+// adapter's preset (kept when none was detected); the hand colours stay.
+void clamp_adapter_after_loading();
+// After Setup's adapter list: the detected driver, with its whole preset when it has one.
+void clamp_adapter_after_choice();
+// On entering graphics: the detected driver and mode, nothing else.
+void clamp_adapter_on_entering_graphics();
+
+}  // namespace hdy
