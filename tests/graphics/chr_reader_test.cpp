@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
           for (auto& b : f) if (b == 0x1A) b = 'x';
         }},
         Damage{"empty", [](std::vector<uint8_t>& f) { f.clear(); }}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& param_info) {
+      std::string name = param_info.param.what;
       for (char& c : name) if (c == ' ') c = '_';
       return name;
     });
