@@ -1,0 +1,75 @@
+#pragma once
+// Shared set-up for the mode tests: a machine as start-up leaves it, without reading HDY.CFG or
+// the dictionary, so each test sets the configuration it needs; pictures to compare with.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/config.h"
+#include "host/scripted/run_program.h"
+#include "host/scripted/scripted_host.h"
+
+namespace hdy {
+
+// Records what was on the screen during every delay: the frames a user saw for a while.
+class FrameRecorder final : public Host {
+ public:
+  struct Frame {
+    uint64_t at;  // virtual ms when it began to show
+    bool graphics;
+    GraphicsScreen gfx;
+  };
+  explicit FrameRecorder(ScriptedHost& inner) : inner_(inner) {}
+  const std::vector<Frame>& frames() const { return frames_; }
+
+  void present(const Display& display) override;
+  void wait(KeySink& keys, int timeout_ms) override;
+  uint64_t now_ms() override { return inner_.now_ms(); }
+  int64_t clock_seconds() override { return inner_.clock_seconds(); }
+  void bell() override { inner_.bell(); }
+  Adapter adapter() override { return inner_.adapter(); }
+  [[noreturn]] void end_process(int status) override { inner_.end_process(status); }
+
+ private:
+  ScriptedHost& inner_;
+  const Display* shown_ = nullptr;
+  uint64_t recorded_version_ = 0;
+  std::vector<Frame> frames_;
+};
+
+// A rectangle of a graphics screen, as pixels row by row; right and bottom included.
+struct Area {
+  int left, top, right, bottom;
+};
+std::vector<uint8_t> pixels_in(const GraphicsScreen& screen, const Area& area);
+int ink_count(const std::vector<uint8_t>& pixels);
+
+class ModeTest : public ::testing::Test {
+ protected:
+  // The machine with this adapter after start-up, configured with the adapter's presets.
+  void start(Adapter adapter);
+  // Runs a mode on the graphics screen as the shell does (without leaving graphics, so the
+  // last screen can be examined).
+  void run_in_graphics(void (*mode)());
+  // The screen with only `text` drawn at the sign centre in the sign style (or only at (x, y)
+  // in the prompt style); the current screen is left as it was.
+  GraphicsScreen sign_alone(const std::string& text);
+  GraphicsScreen prompt_alone(int x, int y, const std::string& text);
+  // The band between the top prompt and the prompt line, where the signs stand.
+  Area sign_area() const;
+  // The prompt line from x to the right edge.
+  Area prompt_line_from(int x) const;
+
+  TempWorkDir dir;
+  ScriptedHost host;
+  FrameRecorder recorder{host};
+};
+
+// The 41 bytes of a configuration record as HDY.CFG holds them.
+std::string config_record(const Config& c);
+// The defaults of a fresh configuration with an adapter's presets.
+Config config_for(Adapter adapter);
+
+}  // namespace hdy
