@@ -44,10 +44,4 @@ void clamp_adapter_after_choice() {
   if (const AdapterPreset* p = adapter_preset(detected_driver)) set_adapter_preset(*p);
 }
 
-void clamp_adapter_on_entering_graphics() {
-  if (!above_detected()) return;
-  config.graph_driver = detected_driver;
-  config.graph_mode = detected_mode;
-}
-
 }  // namespace hdy

@@ -19,7 +19,5 @@ void set_adapter_preset(const AdapterPreset& preset);
 void clamp_adapter_after_loading();
 // After Setup's adapter list: the detected driver, with its whole preset when it has one.
 void clamp_adapter_after_choice();
-// On entering graphics: the detected driver and mode, nothing else.
-void clamp_adapter_on_entering_graphics();
 
 }  // namespace hdy

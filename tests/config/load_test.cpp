@@ -1,0 +1,113 @@
+// Loading HDY.CFG: the notice when it is missing, the read loop's partial records, the look-up
+// whatever the case of the name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/scripted/screen_text.h"
+#include "tests/config/config_fixture.h"
+#include "textui/console/console.h"
+
+namespace hdy {
+namespace {
+
+using ConfigLoad = ConfigFixture;
+
+// A record whose every byte tells which record of the file it came from. The tags have their high
+// bit set, so the adapter they give is negative and the clamp leaves it alone.
+std::string record_of(char tag) { return std::string(41, tag); }
+const char first = '\xA1', second = '\xB2', third = '\xC3';
+
+TEST_F(ConfigLoad, MissingFileShowsTheNoticeTakesOneKeyAndUsesTheDefaults) {
+  host.snap("notice").burst({bios_key_for('x'), bios_key_for('y')});
+  config_load();
+  const TextScreen& s = host.snapshot("notice").text;
+  const char* lines[] = {"  Configuration file not found.", "  Using default values...",
+                         "  Run Setup from Main Menu to change defaults",
+                         "  or to create config file HDY.CFG .", "", "  Press any key to continue..."};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(screen_text(s, 1, 4 + i, 50), (lines[i] + std::string(50, ' ')).substr(0, 50));
+  EXPECT_EQ(screen_row(s, 3), std::string(80, ' '));
+  EXPECT_EQ(hex(record_bytes(config)), hex(default_record));
+  EXPECT_EQ(screen_row(machine_display().text, 4), std::string(80, ' '));  // cleared again
+  EXPECT_EQ(machine_display().text.cursor_row, 0);
+  ASSERT_TRUE(kbhit());  // the key typed ahead stays
+  EXPECT_EQ(getch(), 'y');
+}
+
+// The defaults ask for CGA, below every adapter, except on a machine without one: the clamp does
+// not run on this path, so CGA stays there too.
+TEST_F(ConfigLoad, MissingFileOnAMachineWithoutAdapterKeepsTheDefaultAdapter) {
+  on_machine(-1, 0);
+  host.key(keys::enter);
+  config_load();
+  EXPECT_EQ(config.graph_driver, 1);
+  EXPECT_EQ(config.graph_mode, 0);
+}
+
+TEST_F(ConfigLoad, ADirectoryNamedLikeTheFileCountsAsMissing) {
+  std::filesystem::create_directory(dir.path() / "HDY.CFG");
+  host.snap("notice").key(keys::enter);
+  config_load();
+  EXPECT_EQ(screen_text(host.snapshot("notice").text, 3, 4, 29), "Configuration file not found.");
+}
+
+class ConfigLoadNames : public ConfigFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ConfigLoadNames, FindsTheFileWhateverTheCaseOfItsName) {
+  Config c = with_defaults();
+  c.hand_size = 7;
+  dir.write(GetParam(), record_bytes(c));
+  config = Config{};
+  config_load();  // no key scripted: a notice would end the test with a script error
+  EXPECT_EQ(config.hand_size, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, ConfigLoadNames, ::testing::Values("HDY.CFG", "hdy.cfg", "Hdy.Cfg"));
+
+struct PartialRead {
+  const char* name;
+  std::string file;
+  std::string expected;
+};
+
+class ConfigLoadSizes : public ConfigFixture, public ::testing::WithParamInterface<PartialRead> {};
+
+TEST_P(ConfigLoadSizes, KeepsTheLastWholeRecordAndLetsAShortReadReplaceItsFront) {
+  dir.write("HDY.CFG", GetParam().file);
+  config_load();
+  EXPECT_EQ(hex(record_bytes(config)), hex(GetParam().expected));
+}
+
+const std::string ab50 = record_of(first) + "bbbbbbbbb";
+const std::string empty_record(41, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigLoadSizes,
+    ::testing::Values(PartialRead{"OneRecord", record_of(first), record_of(first)},
+                      PartialRead{"TwoRecordsGiveTheSecond", record_of(first) + record_of(second), record_of(second)},
+                      PartialRead{"ThreeRecordsGiveTheThird", record_of(first) + record_of(second) + record_of(third),
+                                  record_of(third)},
+                      PartialRead{"FiftyBytes", ab50, "bbbbbbbbb" + record_of(first).substr(9)},
+                      PartialRead{"TwoRecordsAndFive", record_of(first) + record_of(second) + "ccccc",
+                                  "ccccc" + record_of(second).substr(5)},
+                      PartialRead{"ShortFile", std::string(20, 'A'), std::string(20, 'A') + std::string(21, '\0')},
+                      PartialRead{"EmptyFile", "", empty_record}),
+    CaseName());
+
+TEST_F(ConfigLoad, AnEmptyFileLeavesEveryFieldZeroWithoutANotice) {
+  dir.write("HDY.CFG", "");
+  machine_display().text.cells.fill(0x1758);
+  config_load();
+  EXPECT_EQ(config.text_color, 0);
+  EXPECT_EQ(config.text_background, 0);
+  EXPECT_EQ(config.hand_size, 0);
+  EXPECT_EQ(config.display_ms, 0);
+  EXPECT_EQ(config.graph_driver, 0);
+  EXPECT_EQ(config.text_file_name[0], '\0');
+  EXPECT_EQ(config.dict_set[0], '\0');
+  EXPECT_EQ(machine_display().text.character(0, 0), 'X');  // nothing was written
+}
+
+}  // namespace
+}  // namespace hdy
