@@ -40,11 +40,12 @@ start_display() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# The default data set, and a saved configuration (the default record) so that no notice
-# about a missing HDY.CFG comes first.
+# The default data set (dictionaries, fonts, texts), and a saved configuration (the default
+# record) so that no notice about a missing HDY.CFG comes first.
 prepare_folder() {
   if [ -d "$data" ]; then
-    for f in "$data"/*; do [ -f "$f" ] && cp "$f" "$work/"; done
+    find "$data" -maxdepth 1 -type f \( -iname '*.dct' -o -iname '*.chr' -o -iname '*.txt' \) \
+      -exec cp {} "$work/" \;
   fi
   printf '\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
 '\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00LS1D\x00' >"$work/HDY.CFG"

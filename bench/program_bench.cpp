@@ -1,0 +1,109 @@
+// In-process timings: the main menu drawn again by the real program on the scripted host,
+// stroked text on the VGA screen, and the hosts' rasterisers.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "host/common/raster.h"
+#include "host/scripted/run_program.h"
+#include "machine/machine.h"
+#include "render/fonts/embedded_fonts.h"
+#include "render/graphics/graphics.h"
+
+namespace hdy {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The default configuration record, so that start-up shows no notice and waits for no key.
+const std::string default_config(
+    "\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00"
+    "HDY.TXT\x00\x00\x00\x00\x00"
+    "\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00"
+    "LS1D\x00",
+    41);
+
+// A working folder like the one `make run` prepares.
+void prepare(const TempWorkDir& dir) {
+  const fs::path data = fs::path(HANDORY_BINARY_DIR) / "data";
+  std::error_code ignored;
+  for (const fs::directory_entry& file : fs::directory_iterator(data, ignored))
+    fs::copy_file(file.path(), dir.path() / file.path().filename(), ignored);
+  dir.write("HDY.CFG", default_config);
+}
+
+constexpr int esc_presses = 200;
+
+// Each Esc on the main menu sends the loop round again: the title screen, the box and the
+// menu are drawn anew. One run draws the menu once at start and once after every Esc.
+void BM_MainMenuRedraw(benchmark::State& state) {
+  TempWorkDir dir;
+  prepare(dir);
+  for (auto _ : state) {
+    ScriptedHost host;
+    for (int i = 0; i < esc_presses; ++i) host.key(keys::esc);
+    host.key(keys::enter);  // the bar is on Exit after an Esc
+    if (run_handory(host) != 0) state.SkipWithError("handory did not end with status 0");
+  }
+  state.counters["per_redraw"] = benchmark::Counter(
+      esc_presses + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MainMenuRedraw)->Unit(benchmark::kMillisecond);
+
+long ink_pixels() {
+  const std::vector<uint8_t>& pixels = machine_display().gfx.pixels;
+  return long(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }));
+}
+
+// 40 characters of MYFONT at twelve times its size, standing on the VGA screen's bottom row:
+// a hand and a half fit across, the rest is clipped.
+void BM_StrokedText40AtScale12(benchmark::State& state) {
+  ScriptedHost host;
+  machine_attach(host);
+  const int font = registerfarbgifont(myfont_chr, myfont_chr_size);
+  registerfarbgidriver(EGAVGA_driver);
+  int driver = VGA, mode = VGAHI;
+  initgraph(&driver, &mode, "");
+  if (font < 0 || graphresult() != grOk) state.SkipWithError("no VGA screen or no MYFONT");
+  settextstyle(font, HORIZ_DIR, USER_CHAR_SIZE);
+  setusercharsize(12, 1, 12, 1);
+  setcolor(15);
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  const char text[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
+  for (auto _ : state) {
+    outtextxy(0, 479, text);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ink_pixels"] = double(ink_pixels());
+  closegraph();
+}
+BENCHMARK(BM_StrokedText40AtScale12)->Unit(benchmark::kMicrosecond);
+
+TextScreen main_menu_screen() {
+  TempWorkDir dir;
+  prepare(dir);
+  ScriptedHost host;
+  host.snap("menu").key(keys::esc).key(keys::enter);
+  run_handory(host);
+  return host.snapshot("menu").text;
+}
+
+void BM_RasteriseTextScreen(benchmark::State& state) {
+  const TextScreen screen = main_menu_screen();
+  for (auto _ : state) benchmark::DoNotOptimize(render_text_screen(screen));
+}
+BENCHMARK(BM_RasteriseTextScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_RasteriseVgaScreen(benchmark::State& state) {
+  GraphicsScreen screen{640, 480, std::vector<uint8_t>(640 * 480), {}};
+  for (size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = uint8_t(i % 16);
+  std::copy(pc_text_palette.begin(), pc_text_palette.end(), screen.palette.begin());
+  for (auto _ : state) benchmark::DoNotOptimize(render_graphics_screen(screen));
+}
+BENCHMARK(BM_RasteriseVgaScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hdy
+
+BENCHMARK_MAIN();

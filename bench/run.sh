@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Prints Handory's figures; no pass or fail. Usage: bench/run.sh <release build folder>
+#   start-up: handory's exec-to-first-frame time against a bare SDL2 window, as a ratio
+#   idle: CPU time handory uses in 10 s on the main menu
+#   in process: main menu redraw, stroked text, rasterising (Google Benchmark)
+set -euo pipefail
+build=$(realpath "$1")
+runs=${HANDORY_BENCH_RUNS:-15}
+idle_seconds=10
+
+cmake --build "$build" --target handory hdy_bench hdy_startup_probe hdy_bare_window -j "$(nproc)" >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+handory_pid=
+cleanup() {
+  [ -n "$handory_pid" ] && kill "$handory_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_for() {
+  local tenths=$(($1 * 10))
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  wait_for 20 test -s "$work/display"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# A working folder like that of `make run` (the data set: dictionaries, fonts, texts), with the
+# default configuration saved, so that start-up goes straight to the main menu.
+prepare_folder() {
+  mkdir "$work/run"
+  find "$build/data" -maxdepth 1 -type f \( -iname '*.dct' -o -iname '*.chr' -o -iname '*.txt' \) \
+    -exec cp {} "$work/run/" \;
+  printf '\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
+'\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00LS1D\x00' >"$work/run/HDY.CFG"
+}
+
+# Milliseconds from exec to exit of one run.
+run_ms() {
+  local start end
+  start=$(date +%s%N)
+  (cd "$work/run" && "$@" >/dev/null 2>&1)
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+startup_figures() {
+  local probe=() bare=() i
+  for i in $(seq "$runs"); do
+    probe+=("$(run_ms "$build/bench/hdy_startup_probe")")
+    bare+=("$(run_ms "$build/bench/hdy_bare_window")")
+  done
+  local p b
+  p=$(printf '%s\n' "${probe[@]}" | median)
+  b=$(printf '%s\n' "${bare[@]}" | median)
+  echo "start-up to first frame (median of $runs, Xvfb): handory ${p} ms, bare SDL2 window ${b} ms," \
+    "ratio $(awk -v p="$p" -v b="$b" 'BEGIN { printf "%.2f", p / (b > 0 ? b : 1) }')"
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+has_window() { [ -n "$(xdotool search --name '^Handory$' 2>/dev/null)" ]; }
+
+idle_figures() {
+  (cd "$work/run" && exec "$build/handory" >/dev/null 2>&1) &
+  handory_pid=$!
+  wait_for 20 has_window
+  sleep 1
+  local before after hz
+  before=$(cpu_ticks "$handory_pid")
+  sleep "$idle_seconds"
+  after=$(cpu_ticks "$handory_pid")
+  hz=$(getconf CLK_TCK)
+  echo "idle on the main menu: $(((after - before) * 1000 / hz)) ms CPU in ${idle_seconds} s" \
+    "(clock tick $((1000 / hz)) ms)"
+  xdotool windowfocus --sync "$(xdotool search --name '^Handory$' | head -n1)" key e
+  wait "$handory_pid" || true
+  handory_pid=
+}
+
+start_display
+prepare_folder
+startup_figures
+idle_figures
+(cd "$work" && "$build/bench/hdy_bench")
