@@ -89,21 +89,27 @@ void check_size(const CompiledFont& font, const FontSource& source) {
                                               std::to_string(max_font_data_bytes));
 }
 
+// The font-wide fields, each required.
+CompiledFont header(const FontSource& source) {
+  CompiledFont font;
+  font.name = required(source.name, source, "font");
+  font.first_char = required(source.range, source, "range").first;
+  const auto metrics = required(source.metrics, source, "metrics");
+  font.top = metrics[0];
+  font.baseline = metrics[1];
+  font.bottom = metrics[2];
+  check_descriptions(source);
+  for (const Description& d : source.descriptions) font.descriptions.push_back(d.text);
+  return font;
+}
+
 }  // namespace
 
 CompiledFont build_font(const FontSource& source, const ResolveOptions& options,
                         std::vector<std::string>& warnings) {
-  CompiledFont font;
-  font.name = required(source.name, source, "font");
-  const auto [first, count] = required(source.range, source, "range");
-  const auto metrics = required(source.metrics, source, "metrics");
+  CompiledFont font = header(source);
+  const auto [first, count] = *source.range.value;
   check_codes(source, first, count);
-  check_descriptions(source);
-  for (const Description& d : source.descriptions) font.descriptions.push_back(d.text);
-  font.first_char = first;
-  font.top = metrics[0];
-  font.baseline = metrics[1];
-  font.bottom = metrics[2];
   Resolver resolver(source, options, warnings);
   TableBuilder table(source, resolver, font);
   for (int code = first; code < first + count; ++code) table.add(code);

@@ -70,6 +70,27 @@ size_t description_text(const std::string& line) {
   return rest;
 }
 
+Step scale_step(const std::string& value, const Where& where) {
+  const size_t comma = value.find(',');
+  const auto across = parse_fraction(value.substr(0, comma), where);
+  const auto up =
+      comma == std::string::npos ? across : parse_fraction(value.substr(comma + 1), where);
+  return {StepKind::scale, across.first, across.second, up.first, up.second};
+}
+
+// `at`, `scale` or `rotate` with its value.
+Step valued_step(const std::string& key, const std::string& value, const Where& where) {
+  if (key == "at") {
+    const Point p = parse_point(value, where);
+    return {StepKind::translate, p.x, p.y};
+  }
+  if (key == "scale") return scale_step(value, where);
+  if (key != "rotate") throw SourceError(where, "unknown step '" + key + " " + value + "'");
+  const int degrees = parse_int(value, 90, 270, where, "rotation");
+  if (degrees % 90) throw SourceError(where, "rotate takes 90, 180 or 270");
+  return {StepKind::rotate, degrees / 90};
+}
+
 std::string where_text(const Where& w) { return w.file + ":" + std::to_string(w.line); }
 
 class Parser {
@@ -251,24 +272,8 @@ size_t Parser::step(const Words& w, size_t i, Stroke& stroke) {
     return i + 1;
   }
   if (i + 1 >= w.size()) throw SourceError(where_, "'" + w[i] + "' needs a value");
-  const std::string& value = w[i + 1];
-  if (w[i] == "at") {
-    const Point p = parse_point(value, where_);
-    stroke.steps.push_back({StepKind::translate, p.x, p.y});
-  } else if (w[i] == "scale") {
-    const size_t comma = value.find(',');
-    const auto across = parse_fraction(value.substr(0, comma), where_);
-    const auto up = comma == std::string::npos ? across : parse_fraction(value.substr(comma + 1), where_);
-    stroke.steps.push_back({StepKind::scale, across.first, across.second, up.first, up.second});
-  } else if (w[i] == "rotate") {
-    const int degrees = parse_int(value, 90, 270, where_, "rotation");
-    if (degrees % 90) throw SourceError(where_, "rotate takes 90, 180 or 270");
-    stroke.steps.push_back({StepKind::rotate, degrees / 90});
-  } else if (w[i] == "from" && is_identifier(value)) {
-    stroke.font = value;
-  } else {
-    throw SourceError(where_, "unknown step '" + w[i] + " " + value + "'");
-  }
+  if (w[i] == "from" && is_identifier(w[i + 1])) stroke.font = w[i + 1];
+  else stroke.steps.push_back(valued_step(w[i], w[i + 1], where_));
   return i + 2;
 }
 

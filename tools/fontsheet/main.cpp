@@ -79,6 +79,19 @@ bool write_sheets(const Arguments& args, const hdy::ChrFont& font, int slot) {
   return ok;
 }
 
+// Draws the sheets of one font on a scripted host.
+int draw(const Arguments& args, const std::vector<uint8_t>& image, const hdy::ChrFont& font) {
+  hdy::ScriptedHost host;
+  hdy::machine_attach(host);
+  hdy::registerfarbgidriver(hdy::CGA_driver);
+  hdy::registerfarbgidriver(hdy::EGAVGA_driver);
+  const int slot = load_font(image, args.font);
+  if (slot >= 0) return write_sheets(args, font, slot) ? 0 : 1;
+  std::cerr << "fontsheet: the graphics library refuses the font: " << hdy::grapherrormsg(slot)
+            << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,14 +109,5 @@ int main(int argc, char** argv) {
   }
   args.out = fs::absolute(args.out);
   fs::create_directories(args.out);
-  hdy::ScriptedHost host;
-  hdy::machine_attach(host);
-  hdy::registerfarbgidriver(hdy::CGA_driver);
-  hdy::registerfarbgidriver(hdy::EGAVGA_driver);
-  const int slot = load_font(image, args.font);
-  if (slot < 0) {
-    std::cerr << "fontsheet: the graphics library refuses the font: " << hdy::grapherrormsg(slot) << "\n";
-    return 1;
-  }
-  return write_sheets(args, *font, slot) ? 0 : 1;
+  return draw(args, image, *font);
 }

@@ -60,6 +60,22 @@ std::string characters(int first, int last) {
   return text;
 }
 
+// The words editor's screen, with some typed text beside its label.
+TileSpec words_screen(int slot, const SignScreen& s, int bottom) {
+  const int typed = s.driver == 1 ? 80 : 155;
+  return screen(s, {prompt(slot, s, 2, 12, "<ENTER> to display        <ESC> - main menu."),
+                    prompt(slot, s, 2, bottom, "Type word(s):"),
+                    prompt(slot, s, typed, bottom, "Handory, 1 2 3! (quick) jumps")});
+}
+
+// Every character of the font in three rows, above `texts`.
+TileSpec charset_screen(int slot, const SignScreen& s, std::vector<TextDraw> texts) {
+  const int row = s.driver == 1 ? 40 : 80;
+  for (int line = 0; line < 3; ++line)
+    texts.push_back(prompt(slot, s, 2, (line + 1) * row, characters(32 + 32 * line, 63 + 32 * line)));
+  return screen(s, std::move(texts));
+}
+
 }  // namespace
 
 Section glyph_table(const ChrFont& font, int slot) {
@@ -84,25 +100,17 @@ Section hand_signs(const ChrFont& font, int slot, const SignScreen& s) {
 }
 
 Section prompt_screens(int slot, const SignScreen& s) {
-  const int bottom = s.driver == 1 ? 190 : 470, typed = s.driver == 1 ? 80 : 155;
-  const int row = s.driver == 1 ? 40 : 80;
-  Section section{{}, 2, true};
-  section.tiles.push_back(screen(s, {prompt(slot, s, 2, 12, "<ENTER> to display        <ESC> - main menu."),
-                                     prompt(slot, s, 2, bottom, "Type word(s):"),
-                                     prompt(slot, s, typed, bottom, "Handory, 1 2 3! (quick) jumps")}));
-  section.tiles.push_back(screen(s, {prompt(slot, s, 0, 20, "<ESC> - main menu."),
-                                     prompt(slot, s, 2, bottom, "Letter or Digit:"),
-                                     prompt(slot, s, s.sign_x, bottom, "B")}));
-  section.tiles.push_back(screen(s, {prompt(slot, s, 0, 20, "<ESC> - main menu."),
-                                     prompt(slot, s, 0, bottom, "Letter:"),
-                                     prompt(slot, s, s.sign_x, bottom, "Q"),
-                                     prompt(slot, s, 30, bottom, "Correct!  ", true)}));
-  section.tiles.push_back(screen(s, {prompt(slot, s, 0, bottom, "Letter:"),
-                                     prompt(slot, s, 30, bottom, "Try again.", true),
-                                     prompt(slot, s, 2, row, characters(32, 63)),
-                                     prompt(slot, s, 2, 2 * row, characters(64, 95)),
-                                     prompt(slot, s, 2, 3 * row, characters(96, 126))}));
-  return section;
+  const int bottom = s.driver == 1 ? 190 : 470;
+  const TextDraw escape = prompt(slot, s, 0, 20, "<ESC> - main menu.");
+  const TextDraw letter = prompt(slot, s, 0, bottom, "Letter:");
+  return {{words_screen(slot, s, bottom),
+           screen(s, {escape, prompt(slot, s, 2, bottom, "Letter or Digit:"),
+                      prompt(slot, s, s.sign_x, bottom, "B")}),
+           screen(s, {escape, letter, prompt(slot, s, s.sign_x, bottom, "Q"),
+                      prompt(slot, s, 30, bottom, "Correct!  ", true)}),
+           charset_screen(slot, s, {letter, prompt(slot, s, 30, bottom, "Try again.", true)})},
+          2,
+          true};
 }
 
 }  // namespace hdy::sheet
