@@ -52,7 +52,7 @@ prepare_folder() {
   [ "$(stat -c %s "$work/HDY.CFG")" = 41 ] || fail "HDY.CFG fixture is not 41 bytes"
 }
 
-window_id() { xdotool search --name '^Handory$' 2>/dev/null | head -n1; }
+window_id() { xdotool search --onlyvisible --name '^Handory$' 2>/dev/null | head -n1; }
 has_window() { [ -n "$(window_id)" ]; }
 
 start_handory() {
@@ -67,8 +67,9 @@ start_handory() {
 screenshot() {
   local name=$1
   xdotool key Print
-  wait_for 10 test -s "$work/$name" || fail "PrintScreen wrote no $name"
-  sleep 0.2
+  wait_for 10 test -s "$work/$name" && sleep 0.2 && return 0
+  kill -0 "$handory_pid" 2>/dev/null || fail "handory ended before PrintScreen wrote $name"
+  fail "PrintScreen wrote no $name (focus $(xdotool getwindowfocus), window $(window_id))"
 }
 
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
