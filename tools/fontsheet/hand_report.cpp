@@ -45,12 +45,38 @@ void line(const ChrFont& font, int code, std::ostream& out) {
   out << text << faults(ops.size(), e, width) << "\n";
 }
 
+const std::string hands = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// J, with its motion marks, must have more operations than any other hand.
+void check_j(const ChrFont& font, std::ostream& out) {
+  std::string rivals;
+  for (const char code : hands)
+    if (code != 'J' && font.glyph(code).size() >= font.glyph('J').size())
+      rivals += std::string(" ") + code + " " + std::to_string(font.glyph(code).size());
+  if (!rivals.empty())
+    out << "J (" << font.glyph('J').size() << " ops) must have the most; not fewer:" << rivals << "\n";
+}
+
+// The hands lying on their side must be the lowest.
+void check_side_hands(const ChrFont& font, std::ostream& out) {
+  const std::string side = "GHPQ";
+  std::string lower;
+  int side_top = -128;
+  for (const char code : side) side_top = std::max(side_top, extent(font.glyph(code)).top);
+  for (const char code : hands)
+    if (side.find(code) == std::string::npos && extent(font.glyph(code)).top < side_top)
+      lower += std::string(" ") + code + " " + std::to_string(extent(font.glyph(code)).top);
+  if (!lower.empty())
+    out << "G H P Q (tops up to " << side_top << ") must be the lowest; lower:" << lower << "\n";
+}
+
 }  // namespace
 
 void print_hand_report(const ChrFont& font, std::ostream& out) {
   out << "char  ops  extents               advance   right margin (about 5)\n";
-  for (int code = 'A'; code <= 'Z'; ++code) line(font, code, out);
-  for (int code = '0'; code <= '9'; ++code) line(font, code, out);
+  for (const char code : hands) line(font, code, out);
+  check_j(font, out);
+  check_side_hands(font, out);
 }
 
 }  // namespace hdy::sheet
