@@ -45,7 +45,7 @@ void FrameRecorder::present(const Display& display) {
 }
 
 void FrameRecorder::wait(KeySink& keys, int timeout_ms) {
-  if (timeout_ms > 0 && shown_ && shown_->version != recorded_version_) {
+  if (recording_ && timeout_ms > 0 && shown_ && shown_->version != recorded_version_) {
     frames_.push_back({inner_.now_ms(), shown_->graphics, shown_->gfx});
     recorded_version_ = shown_->version;
   }
@@ -64,9 +64,11 @@ int ink_count(const std::vector<uint8_t>& pixels) {
   return int(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }));
 }
 
-void ModeTest::start(Adapter adapter) {
+void ModeTest::start(Adapter adapter) { start(adapter, recorder); }
+
+void ModeTest::start(Adapter adapter, Host& attached) {
   host.set_adapter(adapter);
-  machine_attach(recorder);
+  machine_attach(attached);
   reset_program_state();
   myfont_id = int16_t(registerfarbgifont(myfont_chr, myfont_chr_size));
   small_font_id = int16_t(registerfarbgifont(small_chr, small_chr_size));

@@ -23,6 +23,8 @@ class FrameRecorder final : public Host {
   };
   explicit FrameRecorder(ScriptedHost& inner) : inner_(inner) {}
   const std::vector<Frame>& frames() const { return frames_; }
+  // Long runs need only the time, not thousands of pictures.
+  void stop_recording() { recording_ = false; }
 
   void present(const Display& display) override;
   void wait(KeySink& keys, int timeout_ms) override;
@@ -36,6 +38,7 @@ class FrameRecorder final : public Host {
   ScriptedHost& inner_;
   const Display* shown_ = nullptr;
   uint64_t recorded_version_ = 0;
+  bool recording_ = true;
   std::vector<Frame> frames_;
 };
 
@@ -48,8 +51,10 @@ int ink_count(const std::vector<uint8_t>& pixels);
 
 class ModeTest : public ::testing::Test {
  protected:
-  // The machine with this adapter after start-up, configured with the adapter's presets.
+  // The machine with this adapter after start-up, configured with the adapter's presets,
+  // attached to `host` (the frame recorder unless a test puts its own host in between).
   void start(Adapter adapter);
+  void start(Adapter adapter, Host& attached);
   // Runs a mode on the graphics screen as the shell does (without leaving graphics, so the
   // last screen can be examined).
   void run_in_graphics(void (*mode)());

@@ -1,0 +1,187 @@
+// Words: the line editor's limits and keys, and both ways of spelling what was typed.
+#include "host/scripted/screen_text.h"
+#include "machine/machine.h"
+#include "modes/modes.h"
+#include "render/sign_screen.h"
+#include "tests/modes/mode_fixture.h"
+
+namespace hdy {
+namespace {
+
+class WordsTest : public ModeTest {
+ protected:
+  const GraphicsScreen& shot(const std::string& name) { return host.snapshot(name).gfx; }
+  int text_x() const { return config.graph_driver == 1 ? 80 : 155; }
+  // The typed text as it stands right of the label.
+  std::vector<uint8_t> typed_of(const GraphicsScreen& s) { return pixels_in(s, prompt_line_from(text_x())); }
+  std::vector<uint8_t> typed_alone(const std::string& text) {
+    return typed_of(prompt_alone(text_x(), sign_layout.prompt_y, text));
+  }
+  std::vector<uint8_t> signs_of(const GraphicsScreen& s) { return pixels_in(s, sign_area()); }
+};
+
+std::string letters_digits_spaces(size_t n) {
+  const std::string pattern = "HELLO WORLD 123 ";
+  std::string s;
+  while (s.size() < n) s += pattern;
+  return s.substr(0, n);
+}
+
+struct LimitCase {
+  Adapter machine;
+  size_t limit;
+};
+
+class WordsLimitTest : public WordsTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(WordsLimitTest, KeysPastTheLimitAreIgnoredAndBackspaceStillWorks) {
+  start(GetParam().machine);
+  const size_t limit = GetParam().limit;
+  const std::string text = letters_digits_spaces(limit + 5);
+  host.type(text).snap("full").key(keys::backspace).snap("shorter").type("z").snap("again")
+      .key(keys::esc);
+  run_in_graphics(words_mode_whole);
+  EXPECT_EQ(typed_of(shot("full")), typed_alone(text.substr(0, limit)));
+  EXPECT_NE(typed_of(shot("full")), typed_alone(text.substr(0, limit - 1)));
+  EXPECT_EQ(typed_of(shot("shorter")), typed_alone(text.substr(0, limit - 1)));
+  EXPECT_EQ(typed_of(shot("again")), typed_alone(text.substr(0, limit - 1) + "Z"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, WordsLimitTest,
+                         ::testing::Values(LimitCase{Adapter::cga, 35}, LimitCase{Adapter::ega, 40},
+                                           LimitCase{Adapter::vga, 40}));
+
+TEST_F(WordsTest, LettersTurnUpperCaseAndOtherKeysCannotBeTyped) {
+  start(Adapter::vga);
+  host.type("ab,.;/-'").key(keys::up).key(keys::f1).key(keys::left).key(keys::tab).key(keys::del)
+      .key(0x0082).type("c9").snap("typed").key(keys::esc);
+  run_in_graphics(words_mode_whole);
+  EXPECT_EQ(typed_of(shot("typed")), typed_alone("ABC9"));
+}
+
+TEST_F(WordsTest, PromptsAreDrawnWhileTyping) {
+  start(Adapter::vga);
+  host.snap("empty").key(keys::esc);
+  run_in_graphics(words_mode_single);
+  const InkBox box = ink(shot("empty"));
+  EXPECT_LE(box.top, 12);
+  EXPECT_GT(box.bottom, sign_layout.prompt_y - 20);
+  EXPECT_EQ(ink_count(signs_of(shot("empty"))), 0);
+  EXPECT_EQ(ink_count(typed_of(shot("empty"))), 0);
+}
+
+TEST_F(WordsTest, BackspaceOnAnEmptyLineLeavesTheHandsAndOnTextClearsThem) {
+  start(Adapter::vga);
+  config.hand_size = 2;
+  host.type("HI\r").snap("shown").key(keys::backspace).snap("empty backspace").type("A")
+      .key(keys::backspace).snap("cleared").key(keys::esc);
+  run_in_graphics(words_mode_whole);
+  EXPECT_EQ(signs_of(shot("shown")), signs_of(sign_alone("HI")));
+  EXPECT_EQ(shot("empty backspace").pixels, shot("shown").pixels);
+  EXPECT_EQ(ink_count(signs_of(shot("cleared"))), 0);
+  EXPECT_EQ(ink_count(typed_of(shot("cleared"))), 0);
+  EXPECT_GT(ink(shot("cleared")).count, 0) << "the prompts come back";
+}
+
+struct SpellCase {
+  const char* name;
+  void (*mode)();
+  int16_t hand_side;
+  const char* typed;
+  std::vector<std::string> shown;  // what each pause shows, in turn
+};
+
+class WordsSpellTest : public WordsTest, public ::testing::WithParamInterface<SpellCase> {};
+
+TEST_P(WordsSpellTest, EachPauseShowsItsSignsForDisplayMs) {
+  const SpellCase& c = GetParam();
+  start(Adapter::vga);
+  config.hand_size = 2, config.display_ms = 700, config.hand_side = c.hand_side;
+  host.type(std::string(c.typed) + "\r").snap("after").key(keys::esc);
+  run_in_graphics(c.mode);
+  const auto& frames = recorder.frames();
+  ASSERT_EQ(frames.size(), c.shown.size());
+  for (size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(frames[i].at, 700 * i);
+    EXPECT_EQ(frames[i].gfx.pixels, sign_alone(c.shown[i]).pixels) << "alone on a cleared screen";
+  }
+  EXPECT_EQ(host.now(), 700 * c.shown.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WordsSpellTest,
+    ::testing::Values(
+        SpellCase{"single", words_mode_single, 0, "Ab c", {"A", "B", " ", "C"}},
+        SpellCase{"single_left", words_mode_single, 1, "AB 12", {"a", "b", " ", "1", "2"}},
+        SpellCase{"single_empty", words_mode_single, 0, "", {""}},
+        SpellCase{"whole", words_mode_whole, 0, "Ab c", {"AB C"}},
+        SpellCase{"whole_left", words_mode_whole, 1, "ab 9", {"ab 9"}},
+        SpellCase{"whole_empty", words_mode_whole, 0, "", {""}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+struct DropCase {
+  const char* name;
+  void (*mode)();
+  bool hands_stay;
+};
+
+class WordsDropTest : public WordsTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(WordsDropTest, KeysTypedWhileTheHandsShowAreDropped) {
+  start(Adapter::vga);
+  config.hand_size = 2;
+  host.type("HI\r").key_at(100, bios_key_for('X')).key_at(400, bios_key_for('Y'))
+      .snap("next").key(keys::esc);
+  run_in_graphics(GetParam().mode);
+  EXPECT_EQ(ink_count(typed_of(shot("next"))), 0);
+  EXPECT_EQ(ink_count(signs_of(shot("next"))) > 0, GetParam().hands_stay);
+  EXPECT_EQ(host.keys_left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WordsDropTest,
+                         ::testing::Values(DropCase{"single", words_mode_single, false},
+                                           DropCase{"whole", words_mode_whole, true}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(WordsTest, ALongRowAtALargeSizeIsCutAtBothEdges) {
+  start(Adapter::vga);
+  host.type(letters_digits_spaces(40) + "\r").snap("row").key(keys::esc);
+  run_in_graphics(words_mode_whole);
+  const InkBox box = ink(GraphicsScreen{640, 480, shot("row").pixels, {}});
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.right, 639);
+  EXPECT_EQ(signs_of(shot("row")), signs_of(sign_alone(letters_digits_spaces(40))));
+}
+
+// Through the main menu: words_setting 1 spells one hand at a time, any other value the whole row.
+struct SettingCase {
+  int16_t words_setting;
+  bool row_stays;
+};
+
+class WordsSettingTest : public ::testing::TestWithParam<SettingCase> {};
+
+TEST_P(WordsSettingTest, TheMenuRunsTheFormTheSettingNames) {
+  TempWorkDir dir;
+  Config c = config_for(Adapter::vga);
+  c.words_setting = GetParam().words_setting;
+  dir.write("HDY.CFG", config_record(c));
+  dir.write("LS1D.DCT", "");
+  ScriptedHost host;
+  host.type("W").type("HI\r").snap("after").key(keys::esc).snap("menu").type("E");
+  EXPECT_EQ(run_handory(host), 0);
+  const GraphicsScreen& s = host.snapshot("after").gfx;
+  EXPECT_TRUE(host.snapshot("after").graphics);
+  const auto middle = pixels_in(s, {0, 100, 639, 400});
+  EXPECT_EQ(ink_count(middle) > 0, GetParam().row_stays);
+  EXPECT_FALSE(host.snapshot("menu").graphics);
+  EXPECT_EQ(attribute_at(host.snapshot("menu").text, 35, 7), 0x5E) << "Words highlighted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, WordsSettingTest,
+                         ::testing::Values(SettingCase{1, false}, SettingCase{2, true},
+                                           SettingCase{0, true}));
+
+}  // namespace
+}  // namespace hdy
