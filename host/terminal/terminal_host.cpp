@@ -1,0 +1,138 @@
+#include "host/terminal/terminal_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "host/terminal/bios_keys.h"
+#include "host/terminal/screen_dump.h"
+
+namespace hdy {
+
+namespace {
+
+const char* environment(const char* name) {
+  return std::getenv(name);
+}
+
+bool too_small(const tty::Size& size) {
+  return size.columns < TextScreen::columns || size.rows < TextScreen::rows;
+}
+
+std::string enlarge_request(const tty::Size& size) {
+  std::string line = "Handory needs a terminal of 80x25 or more; please enlarge this one (" +
+                     std::to_string(size.columns) + "x" + std::to_string(size.rows) + ").";
+  line.resize(std::min(line.size(), size_t(size.columns)));
+  return "\x1b[1;1H" + line;
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost()
+    : traits_(detect_traits(environment)), cells_(traits_), graphics_(traits_) {
+  tty::enter(traits_);
+  size_ = tty::size();
+}
+
+TerminalHost::~TerminalHost() {
+  tty::leave();
+}
+
+void TerminalHost::present(const Display& display) {
+  last_ = &display;
+  std::string out;
+  compose(display, out);
+  tty::write_all(out);
+}
+
+void TerminalHost::compose(const Display& display, std::string& out) {
+  const Shown wanted = too_small(size_)   ? Shown::too_small
+                       : display.graphics ? Shown::graphics
+                                          : Shown::text;
+  if (wanted != shown_) {
+    clear(out);
+    shown_ = wanted;
+  } else if (display.version == shown_version_) {
+    return;
+  }
+  shown_version_ = display.version;
+  if (wanted == Shown::too_small)
+    out += enlarge_request(size_);
+  else if (wanted == Shown::graphics)
+    out += graphics_.render(display.gfx, size_);
+  else
+    cells_.draw(display.text, out);
+}
+
+void TerminalHost::clear(std::string& out) {
+  out += "\x1b[0m\x1b[?25l\x1b[2J";
+  cells_.invalidate();
+}
+
+void TerminalHost::resized() {
+  size_ = tty::size();
+  shown_ = Shown::nothing;
+  if (last_) present(*last_);
+}
+
+void TerminalHost::wait(KeySink& keys, int timeout_ms) {
+  const uint64_t start = now_ms();
+  std::vector<uint16_t> decoded;
+  for (;;) {
+    const tty::Input input = tty::wait_input(poll_timeout(start, timeout_ms));
+    if (input.closed) end_process(1);
+    if (input.resized) resized();
+    const uint64_t now = now_ms();
+    decoder_.feed(input.bytes, now, decoded);
+    decoder_.expire(now, decoded);
+    if (!decoded.empty()) return deliver(decoded, keys);
+    if (timeout_ms >= 0 && now >= start + uint64_t(timeout_ms)) return;
+  }
+}
+
+// Until the caller's time is up, or sooner when a held-back Esc is due.
+int TerminalHost::poll_timeout(uint64_t start, int timeout_ms) {
+  const auto now = int64_t(now_ms());
+  int64_t wait = timeout_ms < 0 ? -1 : std::max<int64_t>(int64_t(start) + timeout_ms - now, 0);
+  if (const std::optional<uint64_t> due = decoder_.deadline()) {
+    const int64_t until_due = std::max<int64_t>(int64_t(*due) - now, 0);
+    wait = wait < 0 ? until_due : std::min(wait, until_due);
+  }
+  return int(wait);
+}
+
+void TerminalHost::deliver(std::vector<uint16_t>& decoded, KeySink& keys) {
+  for (uint16_t key : decoded) {
+    if (key == bios::ctrl_c) end_process(0);
+    keys.push(key);
+  }
+  decoded.clear();
+}
+
+uint64_t TerminalHost::now_ms() {
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+int64_t TerminalHost::clock_seconds() {
+  return int64_t(std::time(nullptr));
+}
+
+void TerminalHost::bell() {
+  tty::write_all("\a");
+}
+
+void TerminalHost::end_process(int status) {
+  tty::leave();
+  if (status != 0 && last_) tty::write_all(screen_dump(last_->text));
+  std::exit(status);
+}
+
+std::unique_ptr<Host> make_terminal_host() {
+  if (!tty::available()) return nullptr;
+  return std::make_unique<TerminalHost>();
+}
+
+}  // namespace hdy

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# handory-tty end to end, inside tmux at 80x25: the title screen and its menu, Setup, Help,
+# a sign in Letters, a resize below 80x25 and back, and the terminal given back on Exit,
+# Ctrl+C and SIGTERM.
+# Usage: run.sh <handory-tty> <folder of the default data set>
+set -euo pipefail
+export LC_ALL=C.UTF-8 # substrings and counts by character, not byte
+
+binary=$(realpath "$1")
+data=$2
+work=$(mktemp -d)
+# Each run has a tmux server of its own, so that none is met while it shuts down.
+runs=0
+tmux=(tmux)
+finish() {
+  for ((i = 1; i <= runs; i++)); do
+    tmux -L "handory-e2e-$$-$i" kill-server 2>/dev/null || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/handory-e2e-$$-$i"
+  done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# The default configuration record, so that no notice waits for a key.
+printf '\x0f\x00\x01\x00\x0e\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
+'\x03\x00\xf4\x01\x01\x00\x00\x00\x00\x00LS1D\x00' >"$work/HDY.CFG"
+for f in "$data"/*; do [ -f "$f" ] && cp "$f" "$work/"; done
+
+screen() { "${tmux[@]}" capture-pane -p -t e2e; }
+pane() { "${tmux[@]}" display -p -t e2e "$1"; }
+press() { "${tmux[@]}" send-keys -t e2e "$@"; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- the screen ---"
+  screen || true
+  exit 1
+}
+step() { echo "ok: $*"; }
+
+# Waits until a test passes on the screen, for at most ten seconds.
+wait_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + 10))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what"
+    sleep 0.1
+  done
+}
+shows() { screen | grep -qF -- "$1"; }
+# The menu bar's magenta background on a label.
+highlighted() { "${tmux[@]}" capture-pane -p -e -t e2e | sed -n "$1p" | grep -qF -- "45m$2"; }
+hides() { ! shows "$1"; }
+wait_for() { wait_until "no \"$1\" on the screen" shows "$1"; }
+wait_gone() { wait_until "\"$1\" stays on the screen" hides "$1"; }
+
+# Text at a column and row, both from 1.
+text_at() { local line; line=$(screen | sed -n "$2p"); echo "${line:$1-1:$3}"; }
+expect_at() {
+  local got
+  got=$(text_at "$1" "$2" "${#3}")
+  [ "$got" = "$3" ] || fail "column $1 row $2: \"$got\" where \"$3\" belongs"
+}
+
+# Characters other than blanks in the middle of the screen, where the sign is drawn.
+ink() { screen | sed -n 4,21p | tr -d ' \n' | wc -m; }
+more_ink_than() { (($(ink) > $1)); }
+
+start() {
+  "${tmux[@]}" kill-server 2>/dev/null || true
+  runs=$((runs + 1))
+  tmux=(tmux -L "handory-e2e-$$-$runs" -f /dev/null)
+  "${tmux[@]}" new-session -d -s e2e -x 80 -y 25 \
+    "cd '$work' && env -u COLORTERM '$binary'; echo handory-exit=\$?; exec sleep 600"
+}
+
+# After the program: its status on the normal screen, the alternate screen left, the cursor on.
+expect_end() {
+  wait_for "handory-exit="
+  shows "handory-exit=$1" || fail "exit status other than $1"
+  [ "$(pane '#{alternate_on}')" = 0 ] || fail "the alternate screen is still on"
+  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
+  hides "**  Handory  **" || fail "the program's screen stays on the normal screen"
+}
+
+title_screen() {
+  wait_for "**  Handory  **"
+  expect_at 20 2 "**  Handory  **"
+  local row=6
+  for item in Letters Words Textfile Quiz Dictionary Setup "Help (F1)" Exit; do
+    expect_at 35 $row "$item"
+    row=$((row + 1))
+  done
+  expect_at 18 24 "Use arrow keys to select, then press <ENTER>."
+}
+
+if [ ! -e "$work/LS1D.DCT" ]; then
+  # Without the dictionary the program stops at start, and its message stays readable.
+  start
+  wait_for "Can't open dictionary file."
+  press x
+  expect_end 1
+  shows "Can't open dictionary file." || fail "the message did not stay"
+  step "no dictionary: message, status 1, terminal restored"
+  echo "SKIPPED the menu runs: no dictionary in $data"
+  exit 77
+fi
+
+start
+title_screen
+step "title screen and main menu"
+
+press Down
+wait_until "Down does not move the bar to Words" highlighted 7 Words
+press Up
+wait_until "Up does not move the bar back to Letters" highlighted 6 Letters
+step "the bar follows the arrow keys"
+
+press s
+wait_for "S E T U P"
+press Escape
+wait_for "Save new configuration file (Y/N)?"
+press n
+title_screen
+step "Setup opened and left without saving"
+
+press h
+wait_for "Letters:     Press a key, see the sign for that letter."
+press Space
+wait_for "Help:        View help file. (You are here)."
+press Space
+title_screen
+step "Help, both pages"
+
+press l
+wait_gone "**  Handory  **"
+sleep 0.5
+before=$(ink)
+press b
+wait_until "no sign drawn for B" more_ink_than $((before + 40))
+step "Letters drew the sign of B ($before characters before, $(ink) after)"
+press Escape
+title_screen
+step "Letters left with Esc"
+
+"${tmux[@]}" resize-window -t e2e -x 70 -y 20
+wait_for "please enlarge"
+"${tmux[@]}" resize-window -t e2e -x 80 -y 25
+title_screen
+step "a terminal below 80x25 asks to be enlarged; back at 80x25 the menu returns"
+
+press e
+expect_end 0
+step "Exit: status 0, terminal restored"
+
+start
+title_screen
+press C-c
+expect_end 0
+step "Ctrl+C: status 0, terminal restored"
+
+start
+title_screen
+shell_pid=$(pane '#{pane_pid}')
+kill -TERM "$(cat "/proc/$shell_pid/task/$shell_pid/children")"
+expect_end 143
+step "SIGTERM: terminal restored"
