@@ -1,4 +1,5 @@
 #include "config/config.h"
+#include "dictionary/dictionary.h"
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
 #include "render/graphics/graphics.h"
@@ -46,6 +47,7 @@ void startup() {
   registerfarbgidriver(CGA_driver);
   registerfarbgidriver(EGAVGA_driver);
   config_load();
+  dict_load();
   start_cursor_shape = get_cursor_shape();
 }
 

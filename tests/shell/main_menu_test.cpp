@@ -19,7 +19,10 @@ const std::string default_config(
 
 class MainMenuTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir.write("HDY.CFG", default_config); }
+  void SetUp() override {
+    dir.write("HDY.CFG", default_config);
+    dir.write("LS1D.DCT", "");  // an empty set: the program starts, the grid has no words
+  }
   // The item highlighted on the main menu, by the bar's colours (yellow on magenta).
   static std::string highlighted(const Display& d) {
     for (int row = 6; row <= 13; ++row)
