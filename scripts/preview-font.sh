@@ -28,15 +28,20 @@ mkdir -p "$build" "$sheets"
   if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
     generator=()
     command -v ninja > /dev/null && generator=(-G Ninja)
-    cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DHANDORY_TESTS=OFF \
-      > "$build/configure.log" 2>&1 || { rm -f "$build/CMakeCache.txt"; tail -20 "$build/configure.log"; exit 1; }
+    if ! cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DHANDORY_TESTS=OFF > "$build/configure.log" 2>&1; then
+      rm -f "$build/CMakeCache.txt"
+      tail -20 "$build/configure.log"
+      exit 1
+    fi
   fi
   cmake --build "$build" -j"$(nproc)" --target fontc fontsheet > "$build/build.log" 2>&1 \
     || { tail -40 "$build/build.log"; exit 1; }
 ) 9> "$build/.lock"
 
 status=0
-"$build/tools/fontc/fontc" --allow-missing -o "$sheets/$name.CHR" "${sources[@]}" 2> "$sheets/$name.log" || status=$?
+"$build/tools/fontc/fontc" --allow-missing -o "$sheets/$name.CHR" "${sources[@]}" \
+  2> "$sheets/$name.log" || status=$?
 grep -v 'is not defined (yet)' "$sheets/$name.log" >&2 || true
 [ $status -eq 0 ] || exit $status
 "$build/tools/fontsheet/fontsheet" "$sheets/$name.CHR" "$sheets" "${kind[@]}"

@@ -1,13 +1,12 @@
 // Damaged sources are refused with the file and line of the fault, by the library and by the
 // fontc command (exit status 1).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <sys/wait.h>
 
 #include "tools/fontc/fontc.h"
 
@@ -34,7 +33,8 @@ const Case cases[] = {
     {"outside after a transform",
      prelude + "part p\n  path 0,0 40,0\nglyph 'A' width 10\n  use p at 30,0\n",
      "t.hfs:7: coordinate 70 of character 'A'"},
-    {"outside after the mirror", prelude + "glyph 'A' width 60\n  path -10,0 0,0\nmirror 'a' of 'A'\n",
+    {"outside after the mirror",
+     prelude + "glyph 'A' width 60\n  path -10,0 0,0\nmirror 'a' of 'A'\n",
      "t.hfs:6: coordinate 70 of character 'a'"},
     {"bad number", prelude + "glyph 'A' width ten\n", "t.hfs:4: bad number 'ten' for width"},
     {"width too large", prelude + "blank 'A' width 300\n", "t.hfs:4: width 300 outside 0..255"},
@@ -52,7 +52,8 @@ const Case cases[] = {
      "t.hfs:5: character 'B' is not defined"},
     {"undefined mirror source", prelude + "mirror 'a'-'b' of 'A'-'B'\n",
      "t.hfs:4: character 'A' is not defined"},
-    {"undefined part", prelude + "glyph 'A' width 10\n  use nothing\n", "t.hfs:5: no part named nothing"},
+    {"undefined part", prelude + "glyph 'A' width 10\n  use nothing\n",
+     "t.hfs:5: no part named nothing"},
     {"glyph built from itself",
      prelude + "glyph 'A' width 10\n  use 'B'\nglyph 'B' width 10\n  use 'A'\n",
      "t.hfs:7: character 'A' is built from itself"},
@@ -69,7 +70,8 @@ const Case cases[] = {
     {"unknown step", prelude + "glyph 'A' width 10\n  use 'B' twist 2\n", "t.hfs:5: unknown step"},
     {"unknown imported font", prelude + "glyph 'A' width 10\n  use 'B' from nowhere\n",
      "t.hfs:5: no font imported as nowhere"},
-    {"unreadable import", prelude + "import other missing.hfs\n", "t.hfs:4: cannot read missing.hfs"},
+    {"unreadable import", prelude + "import other missing.hfs\n",
+     "t.hfs:4: cannot read missing.hfs"},
     {"quote not closed", prelude + "blank 'A width 3\n", "t.hfs:4: quote not closed"},
     {"bad quoted character", prelude + "blank 'AB' width 3\n", "t.hfs:4: bad quoted character"},
     {"font name length", "font TOOLONG\n", "t.hfs:1: font name must have four letters"},
@@ -91,7 +93,9 @@ const Case cases[] = {
      "t.hfs:2: the font data would take"},
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FontcRejects : public testing::TestWithParam<Case> {};
 
@@ -134,7 +138,8 @@ TEST(FontcCommand, ExitsWithOneAndTheLine) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   std::ifstream err(dir / "err.txt");
-  const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  const std::string message((std::istreambuf_iterator<char>(err)),
+                            std::istreambuf_iterator<char>());
   EXPECT_NE(message.find("bad.hfs:5: coordinate 99"), std::string::npos) << message;
   EXPECT_FALSE(std::filesystem::exists(dir / "out.chr"));
   std::filesystem::remove_all(dir);

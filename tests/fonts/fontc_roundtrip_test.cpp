@@ -58,8 +58,10 @@ Compiled compile(const std::vector<SourceText>& sources, const fontc::FileReader
   c.image = fontc::compile_sources(sources, {}, read).image;
   std::string error;
   const auto font = parse_chr(c.image.data(), c.image.size(), &error);
-  if (!font) ADD_FAILURE() << "the reader refuses the image: " << error;
-  else c.font = *font;
+  if (!font)
+    ADD_FAILURE() << "the reader refuses the image: " << error;
+  else
+    c.font = *font;
   return c;
 }
 
@@ -97,16 +99,25 @@ TEST(FontcRoundTrip, HeaderAndTables) {
 
 TEST(FontcRoundTrip, PathsAndTransforms) {
   expect_ops('A', {{M, 1, 0}, {L, 5, 10}, {L, 9, 0}, {M, 3, 4}, {L, 7, 4}});
-  expect_ops('B', {{M, 2, 3}, {L, 6, 3}, {M, 1, 0}, {L, 1, 4}, {M, 0, 0}, {L, 2, 0},
-                   {M, 10, 0}, {L, 6, 0}});
+  expect_ops(
+      'B',
+      {{M, 2, 3}, {L, 6, 3}, {M, 1, 0}, {L, 1, 4}, {M, 0, 0}, {L, 2, 0}, {M, 10, 0}, {L, 6, 0}});
   // Halves round away from zero.
   expect_ops('C', {{M, 1, 0}, {L, 3, 10}, {L, 5, 0}, {M, 2, 4}, {L, 4, 4}});
   expect_ops('G', {{M, 5, 5}, {L, 1, 5}, {M, 5, 3}, {L, 1, 3}});
 }
 
 TEST(FontcRoundTrip, DashesFitTheirPolyline) {
-  expect_ops('F', {{M, 0, 0}, {L, 3, 0}, {M, 5, 0}, {L, 8, 0}, {M, 10, 0}, {L, 13, 0},
-                   {M, 0, 5}, {L, 0, 8}, {M, 1, 9}, {L, 4, 9}});
+  expect_ops('F', {{M, 0, 0},
+                   {L, 3, 0},
+                   {M, 5, 0},
+                   {L, 8, 0},
+                   {M, 10, 0},
+                   {L, 13, 0},
+                   {M, 0, 5},
+                   {L, 0, 8},
+                   {M, 1, 9},
+                   {L, 4, 9}});
 }
 
 TEST(FontcRoundTrip, MirrorReflectsWithinTheWidth) {
@@ -142,11 +153,11 @@ TEST(FontcRoundTrip, ImportedGlyphsAndParts) {
     if (it == files.end()) return std::nullopt;
     return it->second;
   };
-  const Compiled c = compile(
-      {{"fonts/pictures.hfs",
-        "font PICT\nrange 65 1\nmetrics 4 0 0\nimport hands hands.hfs\nglyph 'A' width 9\n"
-        "  use finger from hands at 5,0\n  use 'A' from hands flip\n"}},
-      read);
+  const Compiled c =
+      compile({{"fonts/pictures.hfs",
+                "font PICT\nrange 65 1\nmetrics 4 0 0\nimport hands hands.hfs\nglyph 'A' width 9\n"
+                "  use finger from hands at 5,0\n  use 'A' from hands flip\n"}},
+              read);
   const auto& ops = c.font.glyph('A');
   ASSERT_EQ(ops.size(), 4u);
   EXPECT_EQ(ops[1].x, 5);

@@ -17,7 +17,9 @@ std::string hands() {
   return codes;
 }
 
-int operations(char code) { return int(myfont().glyph(code).size()); }
+int operations(char code) {
+  return int(myfont().glyph(code).size());
+}
 
 TEST(HandDrawings, OperationCountsWithinBounds) {
   for (const char code : hands()) {

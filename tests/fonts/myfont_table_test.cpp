@@ -11,7 +11,9 @@
 namespace hdy::test {
 namespace {
 
-unsigned u16(size_t at) { return unsigned(myfont_chr[at]) | unsigned(myfont_chr[at + 1]) << 8; }
+unsigned u16(size_t at) {
+  return unsigned(myfont_chr[at]) | unsigned(myfont_chr[at + 1]) << 8;
+}
 
 TEST(MyfontImage, FileHeaderFields) {
   ASSERT_GT(myfont_chr_size, 128u);
@@ -32,7 +34,8 @@ TEST(MyfontImage, FileHeaderFields) {
 }
 
 TEST(MyfontImage, FontHeaderFields) {
-  const uint8_t expected[16] = {'+', 254, 0, 0, 1, 778 & 0xFF, 778 >> 8, 0, 40, 0, 0, 0, 0, 0, 0, 0};
+  const uint8_t expected[16] = {'+', 254, 0, 0, 1, 778 & 0xFF, 778 >> 8, 0,
+                                40,  0,   0, 0, 0, 0,          0,        0};
   for (size_t i = 0; i < 16; ++i) EXPECT_EQ(myfont_chr[128 + i], expected[i]) << "byte " << i;
   const ChrFont& font = myfont();
   EXPECT_EQ(font.name, "SANS");
@@ -55,8 +58,15 @@ const std::map<int, int>& fixed_widths() {
     const int digits[10] = {56, 41, 40, 57, 41, 57, 40, 41, 42, 49};
     for (int i = 0; i < 26; ++i) w['A' + i] = w['a' + i] = letters[i];
     for (int i = 0; i < 10; ++i) w['0' + i] = digits[i];
-    for (const auto& [code, width] : std::map<int, int>{
-             {1, 28}, {8, 4}, {9, 8}, {10, 47}, {11, 40}, {32, 16}, {127, 18}, {254, 14}, {144, 20}})
+    for (const auto& [code, width] : std::map<int, int>{{1, 28},
+                                                        {8, 4},
+                                                        {9, 8},
+                                                        {10, 47},
+                                                        {11, 40},
+                                                        {32, 16},
+                                                        {127, 18},
+                                                        {254, 14},
+                                                        {144, 20}})
       w[code] = width;
     return w;
   }();
@@ -90,7 +100,8 @@ TEST(MyfontImage, WidthOfEveryCode) {
 
 TEST(MyfontImage, BlanksAreEmptyAndUnusedCodesALonePenMove) {
   const ChrFont& font = myfont();
-  for (const int code : {1, 8, 9, 10, 11, 32, 127, 254}) EXPECT_TRUE(font.glyph(code).empty()) << code;
+  for (const int code : {1, 8, 9, 10, 11, 32, 127, 254})
+    EXPECT_TRUE(font.glyph(code).empty()) << code;
   for (int code = 1; code <= 254; ++code) {
     if (is_punctuation(code) || fixed_widths().count(code)) continue;
     ASSERT_EQ(font.glyph(code).size(), 1u) << "code " << code;

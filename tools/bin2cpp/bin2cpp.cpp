@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   }
   std::ifstream in(argv[1], std::ios::binary);
   const std::vector<char> text((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
+                               std::istreambuf_iterator<char>());
   const std::vector<unsigned char> bytes(text.begin(), text.end());
   if (!in || bytes.empty()) {
     std::cerr << "bin2cpp: cannot read " << argv[1] << "\n";

@@ -18,7 +18,9 @@ uint8_t coordinate(int value, bool flag) {
   return uint8_t((unsigned(value) & 0x7Fu) | (flag ? 0x80u : 0u));
 }
 
-size_t run_bytes(const std::vector<GlyphOp>& run) { return 2 * (run.size() + 1); }
+size_t run_bytes(const std::vector<GlyphOp>& run) {
+  return 2 * (run.size() + 1);
+}
 
 size_t strokes_offset(const CompiledFont& font) {
   return chr_font_header_size + 3 * font.glyphs.size();
@@ -46,7 +48,8 @@ void font_header(std::vector<uint8_t>& out, const CompiledFont& font) {
   out.push_back(uint8_t(font.first_char));
   put16(out, strokes_offset(font));
   out.push_back(0);
-  for (const int metric : {font.top, font.baseline, font.bottom}) out.push_back(uint8_t(metric & 0xFF));
+  for (const int metric : {font.top, font.baseline, font.bottom})
+    out.push_back(uint8_t(metric & 0xFF));
   out.insert(out.end(), 5, 0);
 }
 

@@ -24,7 +24,7 @@ struct CompiledFont {
   int top = 0;
   int baseline = 0;
   int bottom = 0;
-  std::vector<CompiledGlyph> glyphs;        // one for each code from first_char
+  std::vector<CompiledGlyph> glyphs;       // one for each code from first_char
   std::vector<std::vector<GlyphOp>> runs;  // without the end operation
 };
 

@@ -76,7 +76,7 @@ struct Description {
 struct FontSource {
   Setting<std::string> name;
   std::vector<Description> descriptions;
-  Setting<std::pair<int, int>> range;  // first code, number of characters
+  Setting<std::pair<int, int>> range;   // first code, number of characters
   Setting<std::array<int, 3>> metrics;  // top, baseline, bottom
   std::map<std::string, Part> parts;
   std::map<int, GlyphDef> glyphs;

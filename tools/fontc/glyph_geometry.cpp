@@ -24,7 +24,8 @@ double polyline_length(const std::vector<Point>& points) {
 // Walks a polyline, putting the pen down for `on` units and lifting it for `off`, in turn.
 class Dasher {
  public:
-  Dasher(double on, double off, const Where& where) : on_(on), off_(off), left_(on), where_(where) {}
+  Dasher(double on, double off, const Where& where)
+      : on_(on), off_(off), left_(on), where_(where) {}
   void segment(const Point& a, const Point& b);
   PenOps ops;
 

@@ -91,7 +91,9 @@ Step valued_step(const std::string& key, const std::string& value, const Where& 
   return {StepKind::rotate, degrees / 90};
 }
 
-std::string where_text(const Where& w) { return w.file + ":" + std::to_string(w.line); }
+std::string where_text(const Where& w) {
+  return w.file + ":" + std::to_string(w.line);
+}
 
 class Parser {
  public:
@@ -144,10 +146,10 @@ void Parser::file(const std::string& name, const std::string& text) {
 
 void Parser::line(const std::string& text) {
   static const std::map<std::string, Handler> handlers = {
-      {"font", &Parser::font_name}, {"range", &Parser::range}, {"metrics", &Parser::metrics},
-      {"import", &Parser::import},  {"part", &Parser::part},   {"glyph", &Parser::glyph},
+      {"font", &Parser::font_name}, {"range", &Parser::range},   {"metrics", &Parser::metrics},
+      {"import", &Parser::import},  {"part", &Parser::part},     {"glyph", &Parser::glyph},
       {"blank", &Parser::blank},    {"mirror", &Parser::mirror}, {"same", &Parser::same},
-      {"path", &Parser::path},      {"dash", &Parser::dash},   {"use", &Parser::use}};
+      {"path", &Parser::path},      {"dash", &Parser::dash},     {"use", &Parser::use}};
   if (const size_t rest = description_text(text)) return description(text.substr(rest));
   const Words words = split_statement(text, where_);
   if (words.empty()) return;
@@ -207,7 +209,8 @@ void Parser::part(const Words& w) {
   if (w.size() != 2 || !is_identifier(w[1])) expect(w, 0, "part NAME");
   const auto [it, fresh] = font_.parts.try_emplace(w[1], Part{{}, where_});
   if (!fresh)
-    throw SourceError(where_, "part " + w[1] + " already defined at " + where_text(it->second.where));
+    throw SourceError(where_,
+                      "part " + w[1] + " already defined at " + where_text(it->second.where));
   group_ = &it->second.strokes;
 }
 
@@ -242,8 +245,7 @@ void Parser::same(const Words& w) {
   if (w.size() != 4 && w.size() != 6) expect(w, 0, form);
   if (w[2] != "as" || (w.size() == 6 && w[4] != "width")) expect(w, 0, form);
   const int width = w.size() == 6 ? parse_int(w[5], 0, 255, where_, "width") : -1;
-  define(parse_code(w[1], where_),
-         {GlyphKind::same, width, parse_code(w[3], where_), {}, where_});
+  define(parse_code(w[1], where_), {GlyphKind::same, width, parse_code(w[3], where_), {}, where_});
 }
 
 void Parser::path(const Words& w) {
@@ -258,9 +260,12 @@ void Parser::use(const Words& w) {
   if (w.size() < 2) expect(w, 0, "use NAME|CODE [steps]");
   Stroke stroke{StrokeKind::use, {}, {}, -1, {}, {}, where_};
   const unsigned char lead = static_cast<unsigned char>(w[1][0]);
-  if (lead == '\'' || std::isdigit(lead)) stroke.code = parse_code(w[1], where_);
-  else if (is_identifier(w[1])) stroke.part = w[1];
-  else throw SourceError(where_, "use needs a part name or a character code, not " + w[1]);
+  if (lead == '\'' || std::isdigit(lead))
+    stroke.code = parse_code(w[1], where_);
+  else if (is_identifier(w[1]))
+    stroke.part = w[1];
+  else
+    throw SourceError(where_, "use needs a part name or a character code, not " + w[1]);
   for (size_t i = 2; i < w.size();) i = step(w, i, stroke);
   group().push_back(stroke);
 }
@@ -272,8 +277,10 @@ size_t Parser::step(const Words& w, size_t i, Stroke& stroke) {
     return i + 1;
   }
   if (i + 1 >= w.size()) throw SourceError(where_, "'" + w[i] + "' needs a value");
-  if (w[i] == "from" && is_identifier(w[i + 1])) stroke.font = w[i + 1];
-  else stroke.steps.push_back(valued_step(w[i], w[i + 1], where_));
+  if (w[i] == "from" && is_identifier(w[i + 1]))
+    stroke.font = w[i + 1];
+  else
+    stroke.steps.push_back(valued_step(w[i], w[i + 1], where_));
   return i + 2;
 }
 

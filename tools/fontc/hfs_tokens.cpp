@@ -21,8 +21,10 @@ struct Splitter {
     const char c = line[i];
     if (quoted) {
       word += c;
-      if (c == '\\' && i + 1 < line.size()) word += line[++i];
-      else if (c == '\'') quoted = false;
+      if (c == '\\' && i + 1 < line.size())
+        word += line[++i];
+      else if (c == '\'')
+        quoted = false;
       return true;
     }
     if (c == '#') return false;

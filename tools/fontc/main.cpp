@@ -18,9 +18,12 @@ struct Arguments {
 bool parse_arguments(int argc, char** argv, Arguments& args) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--allow-missing") args.options.allow_missing = true;
-    else if (arg == "-o" && i + 1 < argc) args.output = argv[++i];
-    else args.sources.push_back(arg);
+    if (arg == "--allow-missing")
+      args.options.allow_missing = true;
+    else if (arg == "-o" && i + 1 < argc)
+      args.output = argv[++i];
+    else
+      args.sources.push_back(arg);
   }
   return !args.output.empty() && !args.sources.empty();
 }

@@ -3,7 +3,8 @@
 namespace hdy::fontc {
 
 const std::vector<GlyphOp>* Resolver::glyph(int code, const Where& asked) {
-  if (const auto it = done_.find(code); it != done_.end()) return it->second ? &*it->second : nullptr;
+  if (const auto it = done_.find(code); it != done_.end())
+    return it->second ? &*it->second : nullptr;
   if (busy_glyphs_.count(code))
     throw SourceError(asked, "character " + code_name(code) + " is built from itself");
   std::optional<std::vector<GlyphOp>> ops;
@@ -73,8 +74,10 @@ PenOps Resolver::stroke(const Stroke& s) {
 PenOps Resolver::use(const Stroke& s) {
   Resolver& from = s.font.empty() ? *this : imported(s.font, s.where);
   PenOps ops;
-  if (!s.part.empty()) ops = from.part(s.part, s.where);
-  else if (const auto* g = from.glyph(s.code, s.where)) ops = pen_ops(*g, s.where);
+  if (!s.part.empty())
+    ops = from.part(s.part, s.where);
+  else if (const auto* g = from.glyph(s.code, s.where))
+    ops = pen_ops(*g, s.where);
   apply_steps(ops, s.steps);
   place(ops, s.where);
   return ops;

@@ -35,7 +35,8 @@ std::string faults(size_t ops, const Extent& e, int width) {
 
 void line(const ChrFont& font, int code, std::ostream& out) {
   const auto& ops = font.glyph(code);
-  const bool drawn = std::any_of(ops.begin(), ops.end(), [](const StrokeOp& op) { return op.draw; });
+  const bool drawn =
+      std::any_of(ops.begin(), ops.end(), [](const StrokeOp& op) { return op.draw; });
   if (!drawn) return void(out << char(code) << "    not drawn\n");
   const Extent e = extent(ops);
   const int width = font.width(code);
@@ -54,7 +55,8 @@ void check_j(const ChrFont& font, std::ostream& out) {
     if (code != 'J' && font.glyph(code).size() >= font.glyph('J').size())
       rivals += std::string(" ") + code + " " + std::to_string(font.glyph(code).size());
   if (!rivals.empty())
-    out << "J (" << font.glyph('J').size() << " ops) must have the most; not fewer:" << rivals << "\n";
+    out << "J (" << font.glyph('J').size() << " ops) must have the most; not fewer:" << rivals
+        << "\n";
 }
 
 // The hands lying on their side must be the lowest.

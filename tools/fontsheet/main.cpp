@@ -28,10 +28,14 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
   std::vector<std::string> paths;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--hands") args.hands = true;
-    else if (arg == "--prompts") args.prompts = true;
-    else if (arg == "--report") args.report = true;
-    else paths.push_back(arg);
+    if (arg == "--hands")
+      args.hands = true;
+    else if (arg == "--prompts")
+      args.prompts = true;
+    else if (arg == "--report")
+      args.report = true;
+    else
+      paths.push_back(arg);
   }
   if (paths.size() != 2) return false;
   args.font = paths[0], args.out = paths[1];
@@ -40,7 +44,8 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
 
 std::vector<uint8_t> read_bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::vector<char> text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<char> text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
   return {text.begin(), text.end()};
 }
 

@@ -28,7 +28,8 @@ TileSpec glyph_tile(const ChrFont& font, int slot, int code, int zoom) {
   TileSpec tile{9, 2, {}, {}, code_label(code)};
   tile.texts.push_back({slot, USER_CHAR_SIZE, zoom, LEFT_TEXT, BOTTOM_TEXT, x, y, false,
                         std::string(1, char(code)), 15});
-  tile.marks = {{x, base, end, base, guide}, {x - 3, top, x, top, guide}, {end, top, end + 3, top, guide}};
+  tile.marks = {
+      {x, base, end, base, guide}, {x - 3, top, x, top, guide}, {end, top, end + 3, top, guide}};
   return tile;
 }
 
@@ -46,8 +47,7 @@ std::string ops_label(const ChrFont& font, int code) {
 // A prompt-style text at (x, y), bottom-left justified.
 TextDraw prompt(int slot, const SignScreen& s, int x, int y, const std::string& text,
                 bool from_right = false) {
-  return {slot, s.driver == 1 ? 4 : 7, 1, LEFT_TEXT, BOTTOM_TEXT, x, y, from_right, text,
-          s.color};
+  return {slot, s.driver == 1 ? 4 : 7, 1, LEFT_TEXT, BOTTOM_TEXT, x, y, from_right, text, s.color};
 }
 
 TileSpec screen(const SignScreen& s, std::vector<TextDraw> texts) {
@@ -72,7 +72,8 @@ TileSpec words_screen(int slot, const SignScreen& s, int bottom) {
 TileSpec charset_screen(int slot, const SignScreen& s, std::vector<TextDraw> texts) {
   const int row = s.driver == 1 ? 40 : 80;
   for (int line = 0; line < 3; ++line)
-    texts.push_back(prompt(slot, s, 2, (line + 1) * row, characters(32 + 32 * line, 63 + 32 * line)));
+    texts.push_back(
+        prompt(slot, s, 2, (line + 1) * row, characters(32 + 32 * line, 63 + 32 * line)));
   return screen(s, std::move(texts));
 }
 

@@ -9,7 +9,9 @@ namespace {
 constexpr int margin = 4, label_height = 10, gap = 2;
 constexpr uint32_t gap_color = 0x303030;
 
-Box full(const GraphicsScreen& s) { return {0, 0, s.width - 1, s.height - 1}; }
+Box full(const GraphicsScreen& s) {
+  return {0, 0, s.width - 1, s.height - 1};
+}
 
 Box clamp(const Box& b, const GraphicsScreen& s) {
   return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, s.width - 1),

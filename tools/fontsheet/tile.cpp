@@ -51,7 +51,8 @@ GraphicsScreen render_tile(const TileSpec& spec, std::optional<std::pair<int, in
   for (const TextDraw& t : spec.texts) draw_text(t);
   GraphicsScreen& screen = machine_display().gfx;
   for (const Mark& m : spec.marks) draw_line(screen, m.x0, m.y0, m.x1, m.y1, uint8_t(m.color));
-  if (label_at && !spec.label.empty()) draw_label(spec.label, spec.label_color, label_at->first, label_at->second);
+  if (label_at && !spec.label.empty())
+    draw_label(spec.label, spec.label_color, label_at->first, label_at->second);
   GraphicsScreen copy = screen;
   closegraph();
   return copy;
