@@ -33,11 +33,14 @@ std::string faults(size_t ops, const Extent& e, int width) {
   return f;
 }
 
+bool drawn(const ChrFont& font, int code) {
+  const auto& ops = font.glyph(code);
+  return std::any_of(ops.begin(), ops.end(), [](const StrokeOp& op) { return op.draw; });
+}
+
 void line(const ChrFont& font, int code, std::ostream& out) {
   const auto& ops = font.glyph(code);
-  const bool drawn =
-      std::any_of(ops.begin(), ops.end(), [](const StrokeOp& op) { return op.draw; });
-  if (!drawn) return void(out << char(code) << "    not drawn\n");
+  if (!drawn(font, code)) return void(out << char(code) << "    not drawn\n");
   const Extent e = extent(ops);
   const int width = font.width(code);
   char text[160];
@@ -50,6 +53,7 @@ const std::string hands = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // J, with its motion marks, must have more operations than any other hand.
 void check_j(const ChrFont& font, std::ostream& out) {
+  if (!drawn(font, 'J')) return;
   std::string rivals;
   for (const char code : hands)
     if (code != 'J' && font.glyph(code).size() >= font.glyph('J').size())
@@ -64,9 +68,11 @@ void check_side_hands(const ChrFont& font, std::ostream& out) {
   const std::string side = "GHPQ";
   std::string lower;
   int side_top = -128;
-  for (const char code : side) side_top = std::max(side_top, extent(font.glyph(code)).top);
+  for (const char code : side)
+    if (drawn(font, code)) side_top = std::max(side_top, extent(font.glyph(code)).top);
   for (const char code : hands)
-    if (side.find(code) == std::string::npos && extent(font.glyph(code)).top < side_top)
+    if (drawn(font, code) && side.find(code) == std::string::npos &&
+        extent(font.glyph(code)).top < side_top)
       lower += std::string(" ") + code + " " + std::to_string(extent(font.glyph(code)).top);
   if (!lower.empty())
     out << "G H P Q (tops up to " << side_top << ") must be the lowest; lower:" << lower << "\n";
