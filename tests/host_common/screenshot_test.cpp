@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace hdy {
 namespace {
@@ -25,7 +25,9 @@ class Screenshot : public testing::Test {
   std::string save() { return save_screenshot(picture, folder.string()); }
   static std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
   }
 
   fs::path folder;
