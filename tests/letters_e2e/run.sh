@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Starts handory under its own Xvfb with a VGA configuration, presses L and then a letter,
+# takes a PrintScreen of the sign and checks it: the mode's size, yellow hand ink about the
+# sign centre, none at the corners. Esc and E then end the program with status 0.
+# Usage: run.sh <handory binary> <default data folder>
+set -euo pipefail
+handory=$(realpath "$1")
+data=$2
+
+work=$(mktemp -d)
+xvfb_pid=
+handory_pid=
+cleanup() {
+  [ -n "$handory_pid" ] && kill "$handory_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/stderr" ] && sed 's/^/handory: /' "$work/stderr" >&2
+  exit 1
+}
+
+wait_for() {  # seconds, then a command polled every 0.1 s
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The data set, and the default record with the VGA presets: driver 9, mode 2, hand size 6,
+# hand colour 14 (yellow) on black.
+find "$data" -maxdepth 1 -type f -exec cp {} "$work/" \;
+printf '\x0F\x00\x01\x00\x0E\x00\x05\x00\x0E\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
+'\x06\x00\xF4\x01\x09\x00\x02\x00\x00\x00LS1D\x00' >"$work/HDY.CFG"
+[ "$(stat -c %s "$work/HDY.CFG")" = 41 ] || fail "HDY.CFG fixture is not 41 bytes"
+
+window_id() { xdotool search --onlyvisible --name '^Handory$' 2>/dev/null | head -n1; }
+has_window() { [ -n "$(window_id)" ]; }
+# SDL's own libraries keep allocations until exit; only leak checking is off.
+(cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec "$handory" >"$work/stdout" 2>"$work/stderr") &
+handory_pid=$!
+wait_for 30 has_window || fail "no window titled Handory appeared"
+xdotool windowfocus --sync "$(window_id)"
+
+xdotool key l
+sleep 0.5
+xdotool key y
+sleep 0.5
+xdotool key Print
+shot=$work/handory-001.png
+wait_for 10 test -s "$shot" || fail "PrintScreen wrote no picture"
+sleep 0.2
+
+# Number of pixels of a colour within a w x h area at (x, y).
+count() {
+  convert "$1" -crop "$2x$3+$4+$5" +repage -format %c histogram:info: |
+    awk -v c="#$6" 'index($0, c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+size=$(identify -format '%w %h' "$shot")
+[ "$size" = "640 480" ] || fail "picture size: got '$size', want '640 480'"
+centre=$(count "$shot" 160 160 240 150 FFFF55)
+[ "$centre" -gt 200 ] || fail "only $centre yellow pixels about the sign centre (320, 230)"
+corners=$(($(count "$shot" 60 60 0 40 FFFF55) + $(count "$shot" 60 60 580 380 FFFF55)))
+[ "$corners" = 0 ] || fail "$corners yellow pixels in the corners, where no sign reaches"
+# The left edge of the ink lies as far left of the centre as its right edge lies right of it.
+read -r left right < <(convert "$shot" -crop 640x380+0+30 +repage -fill black +opaque '#FFFF55' \
+  -trim -format '%X %w' info: | tr -d '+' | awk '{ print $1, $1 + $2 - 1 }')
+[ $(((left + right) / 2 - 320)) -le 30 ] && [ $((320 - (left + right) / 2)) -le 30 ] ||
+  fail "the sign spans $left-$right, not about x 320"
+
+xdotool key Escape
+sleep 0.3
+xdotool key e
+status=0
+wait "$handory_pid" || status=$?
+handory_pid=
+[ "$status" = 0 ] || fail "exit status after Esc, E: got $status, want 0"
+[ -s "$work/stderr" ] && fail "handory wrote to stderr"
+echo "PASS: Letters shows the sign of Y about the centre of a 640x480 screen"
