@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Prints Handory's figures; no pass or fail. Usage: bench/run.sh <release build folder>
 #   start-up: handory's exec-to-first-frame time against a bare SDL2 window, as a ratio
-#   idle: CPU time handory uses in 10 s on the main menu
+#   idle: CPU time handory uses in 10 s on the main menu (cursor hidden), and on a screen
+#         whose cursor blinks (the notice about a missing HDY.CFG)
 #   in process: main menu redraw, stroked text, rasterising (Google Benchmark)
 set -euo pipefail
 build=$(realpath "$1")
 runs=${HANDORY_BENCH_RUNS:-15}
 idle_seconds=10
 
-cmake --build "$build" --target handory hdy_bench hdy_startup_probe hdy_bare_window -j "$(nproc)" >/dev/null
+if ! cmake --build "$build" --target handory hdy_bench hdy_startup_probe hdy_bare_window \
+  -j "$(nproc)" >/tmp/handory-bench-build.log 2>&1; then
+  cat /tmp/handory-bench-build.log >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -74,8 +79,10 @@ startup_figures() {
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 has_window() { [ -n "$(xdotool search --name '^Handory$' 2>/dev/null)" ]; }
 
+# CPU time of a handory started in `folder`, over idle_seconds once its window is up.
 idle_figures() {
-  (cd "$work/run" && exec "$build/handory" >/dev/null 2>&1) &
+  local folder=$1 what=$2
+  (cd "$folder" && exec "$build/handory" >/dev/null 2>&1) &
   handory_pid=$!
   wait_for 20 has_window
   sleep 1
@@ -84,9 +91,9 @@ idle_figures() {
   sleep "$idle_seconds"
   after=$(cpu_ticks "$handory_pid")
   hz=$(getconf CLK_TCK)
-  echo "idle on the main menu: $(((after - before) * 1000 / hz)) ms CPU in ${idle_seconds} s" \
+  echo "idle $what: $(((after - before) * 1000 / hz)) ms CPU in ${idle_seconds} s" \
     "(clock tick $((1000 / hz)) ms)"
-  xdotool windowfocus --sync "$(xdotool search --name '^Handory$' | head -n1)" key e
+  kill "$handory_pid"
   wait "$handory_pid" || true
   handory_pid=
 }
@@ -94,5 +101,7 @@ idle_figures() {
 start_display
 prepare_folder
 startup_figures
-idle_figures
+idle_figures "$work/run" "on the main menu"
+mkdir "$work/unconfigured"
+idle_figures "$work/unconfigured" "on a screen with a blinking cursor"
 (cd "$work" && "$build/bench/hdy_bench")
