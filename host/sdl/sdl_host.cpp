@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 #include "host/common/blink.h"
 #include "host/common/raster.h"
@@ -155,6 +156,12 @@ void SdlHost::end_process(int status) {
 std::unique_ptr<Host> make_sdl_host() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  // Without a display SDL falls back to drivers that show nothing; that is no window either.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_Quit();
+    return nullptr;
+  }
   std::unique_ptr<SdlWindow> window = SdlWindow::open("Handory");
   if (!window) {
     SDL_Quit();
