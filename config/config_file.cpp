@@ -19,9 +19,10 @@ constexpr const char* config_file_name = "HDY.CFG";
 
 void use_defaults_with_notice() {
   clrscr();
-  cputs("\n\r\n\r\n\r  Configuration file not found.\n\r  Using default values...\n\r"
-        "  Run Setup from Main Menu to change defaults\n\r  or to create config file HDY.CFG .\n\r"
-        "\n\r  Press any key to continue...\n\r");
+  cputs(
+      "\n\r\n\r\n\r  Configuration file not found.\n\r  Using default values...\n\r"
+      "  Run Setup from Main Menu to change defaults\n\r  or to create config file HDY.CFG .\n\r"
+      "\n\r  Press any key to continue...\n\r");
   bioskey(0);  // one key, and keys typed ahead stay for the menu
   config_defaults();
   clrscr();

@@ -11,10 +11,10 @@ struct SignedWord {
   int16_t Config::*field;
 };
 constexpr SignedWord signed_words[] = {
-    {0, &Config::text_color},      {2, &Config::text_background}, {4, &Config::bar_color},
-    {6, &Config::bar_background},  {8, &Config::hand_color},      {10, &Config::hand_background},
-    {12, &Config::words_setting},  {26, &Config::hand_size},      {30, &Config::graph_driver},
-    {32, &Config::graph_mode},     {34, &Config::hand_side}};
+    {0, &Config::text_color},     {2, &Config::text_background}, {4, &Config::bar_color},
+    {6, &Config::bar_background}, {8, &Config::hand_color},      {10, &Config::hand_background},
+    {12, &Config::words_setting}, {26, &Config::hand_size},      {30, &Config::graph_driver},
+    {32, &Config::graph_mode},    {34, &Config::hand_side}};
 constexpr size_t display_ms_offset = 28, text_file_name_offset = 14, dict_set_offset = 36;
 static_assert(dict_set_offset + sizeof(Config::dict_set) == config_record_size);
 

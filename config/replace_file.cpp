@@ -18,7 +18,7 @@ constexpr mode_t write_bits = S_IWUSR | S_IWGRP | S_IWOTH;
 // A file without write bits counts as read-only even for the superuser, as DOS's read-only
 // attribute did for everyone: the rename alone would replace it.
 bool may_replace(const std::string& name, mode_t& mode) {
-  struct stat st{};
+  struct stat st {};
   if (stat(name.c_str(), &st) != 0) return errno == ENOENT;
   mode = st.st_mode & 07777;
   return S_ISREG(st.st_mode) && (st.st_mode & write_bits) != 0 && access(name.c_str(), W_OK) == 0;

@@ -5,7 +5,9 @@
 
 namespace hdy {
 
-void open_setup_box(const BoxRect& box) { open_box(box.left, box.top, box.right, box.bottom, 0); }
+void open_setup_box(const BoxRect& box) {
+  open_box(box.left, box.top, box.right, box.bottom, 0);
+}
 
 void close_setup_box(const BoxRect& box) {
   puttext(box.left, box.top, box.right, box.bottom, screen_save_area);

@@ -25,8 +25,12 @@ struct Field {
   int length;
 };
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_time_character(int c) { return is_digit(c) || c == '.'; }
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool is_time_character(int c) {
+  return is_digit(c) || c == '.';
+}
 bool is_file_name_character(int c) {
   return is_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.';
 }
@@ -57,9 +61,12 @@ bool read_field(Field& field, const FieldRules& rules) {
     const int c = getch();
     if (c == key_esc) return false;
     if (c == key_enter && field.length > 0) return true;
-    if (c == key_backspace) erase_last(field);
-    else if (c == 0 && rules.drops_extended_keys) drain_keys();
-    else append(field, rules, c);
+    if (c == key_backspace)
+      erase_last(field);
+    else if (c == 0 && rules.drops_extended_keys)
+      drain_keys();
+    else
+      append(field, rules, c);
   }
 }
 
@@ -98,15 +105,23 @@ struct Editor {
 };
 
 constexpr Editor file_name_editor{
-    {58, 3, 79, 7}, {{3, 2, "Enter name of "}, {3, 3, "file:"}, {}}, 3, 4, "",
-    file_name_rules, store_text_file_name};
-constexpr Editor hand_size_editor{
-    {58, 3, 79, 7}, {{4, 2, "Enter hand size:"}, {6, 3, "( 1 - 12 )"}, {}}, 4, 4, "  ",
-    hand_size_rules, store_hand_size};
+    {58, 3, 79, 7},      {{3, 2, "Enter name of "}, {3, 3, "file:"}, {}}, 3, 4, "", file_name_rules,
+    store_text_file_name};
+constexpr Editor hand_size_editor{{58, 3, 79, 7},
+                                  {{4, 2, "Enter hand size:"}, {6, 3, "( 1 - 12 )"}, {}},
+                                  4,
+                                  4,
+                                  "  ",
+                                  hand_size_rules,
+                                  store_hand_size};
 constexpr Editor display_time_editor{
     {58, 3, 80, 8},
-    {{3, 2, "Display each hand"}, {3, 3, "for x.x seconds."}, {3, 4, " ( 0.1 to 15.0 ) "}}, 3, 5,
-    "             ", display_time_rules, store_display_time};
+    {{3, 2, "Display each hand"}, {3, 3, "for x.x seconds."}, {3, 4, " ( 0.1 to 15.0 ) "}},
+    3,
+    5,
+    "             ",
+    display_time_rules,
+    store_display_time};
 
 // The input always starts empty; Esc closes the box with the field as it was.
 void run_editor(const Editor& editor) {
@@ -123,8 +138,14 @@ void run_editor(const Editor& editor) {
 
 }  // namespace
 
-void edit_text_file_name() { run_editor(file_name_editor); }
-void edit_hand_size() { run_editor(hand_size_editor); }
-void edit_display_time() { run_editor(display_time_editor); }
+void edit_text_file_name() {
+  run_editor(file_name_editor);
+}
+void edit_hand_size() {
+  run_editor(hand_size_editor);
+}
+void edit_display_time() {
+  run_editor(display_time_editor);
+}
 
 }  // namespace hdy

@@ -7,7 +7,8 @@ namespace hdy {
 namespace {
 
 void choose_text_color() {
-  if (const int entry = pick_foreground(0, config.text_background)) config.text_color = int16_t(entry - 1);
+  if (const int entry = pick_foreground(0, config.text_background))
+    config.text_color = int16_t(entry - 1);
 }
 
 void choose_text_background() {
@@ -16,7 +17,8 @@ void choose_text_background() {
 }
 
 void choose_bar_color() {
-  if (const int entry = pick_foreground(0, config.bar_background)) config.bar_color = int16_t(entry - 1);
+  if (const int entry = pick_foreground(0, config.bar_background))
+    config.bar_color = int16_t(entry - 1);
 }
 
 void choose_bar_background() {
@@ -26,7 +28,8 @@ void choose_bar_background() {
 
 // With CGA a palette index 1-3, otherwise a colour 1-15: BLACK is never a hand colour.
 void choose_hand_color() {
-  const int entry = config.graph_driver == 1 ? pick_cga_hand_color() : pick_foreground(1, config.hand_background);
+  const int entry =
+      config.graph_driver == 1 ? pick_cga_hand_color() : pick_foreground(1, config.hand_background);
   if (entry != 0) config.hand_color = int16_t(entry);
 }
 
@@ -52,9 +55,9 @@ void choose_hand_side() {
 }
 
 constexpr void (*item_actions[setup_item_count])() = {
-    choose_text_color,   choose_text_background, choose_bar_color,    choose_bar_background,
-    choose_hand_color,   choose_hand_background, choose_words_setting, edit_text_file_name,
-    edit_hand_size,      edit_display_time,      pick_adapter,        choose_hand_side};
+    choose_text_color, choose_text_background, choose_bar_color,     choose_bar_background,
+    choose_hand_color, choose_hand_background, choose_words_setting, edit_text_file_name,
+    edit_hand_size,    edit_display_time,      pick_adapter,         choose_hand_side};
 
 }  // namespace
 

@@ -28,7 +28,8 @@ RefusedEntries refuse_color(int color, int first_color, int count) {
 }
 
 // A refused entry is passed over silently: the list runs again with the bar left on it.
-int pick_entry(const BoxRect& box, std::span<const char* const> entries, RefusedEntries refused = 0) {
+int pick_entry(const BoxRect& box, std::span<const char* const> entries,
+               RefusedEntries refused = 0) {
   open_setup_box(box);
   menu_clear();
   for (size_t i = 0; i < entries.size(); ++i) menu_add_item(int(i) + 2, 3, entries[i]);
@@ -42,7 +43,8 @@ int pick_entry(const BoxRect& box, std::span<const char* const> entries, Refused
 
 int pick_foreground(int first_color, int excluded) {
   const auto entries = std::span(color_names).subspan(first_color == 1 ? 1 : 0);
-  return pick_entry(foreground_box, entries, refuse_color(excluded, first_color, int(entries.size())));
+  return pick_entry(foreground_box, entries,
+                    refuse_color(excluded, first_color, int(entries.size())));
 }
 
 int pick_background(int excluded, int also_excluded) {
@@ -51,7 +53,9 @@ int pick_background(int excluded, int also_excluded) {
                     refuse_color(excluded, 0, count) | refuse_color(also_excluded, 0, count));
 }
 
-int pick_cga_hand_color() { return pick_entry(cga_hand_color_box, std::span(cga_color_names).subspan(1)); }
+int pick_cga_hand_color() {
+  return pick_entry(cga_hand_color_box, std::span(cga_color_names).subspan(1));
+}
 
 int pick_words_setting() {
   static constexpr const char* entries[] = {"1 hand", "more than 1"};

@@ -1,6 +1,5 @@
-#include "config/setup.h"
-
 #include "config/config.h"
+#include "config/setup.h"
 #include "config/setup_box.h"
 #include "config/setup_parts.h"
 #include "config/setup_tables.h"
@@ -23,7 +22,8 @@ void draw_setup_screen() {
   open_box(15, 3, 58, 22, 0);
   write_highlighted(title_x, title_y, "     S E T U P     ");
   menu_clear();
-  for (int item = 1; item <= setup_item_count; ++item) menu_add_item(item + 3, 2, setup_labels[item - 1]);
+  for (int item = 1; item <= setup_item_count; ++item)
+    menu_add_item(item + 3, 2, setup_labels[item - 1]);
   write_at(7, 18, "  Press <ESC> when finished. ");
   setup_show_values();
 }

@@ -35,7 +35,9 @@ void show_file_name() {
   }
 }
 
-void show_display_seconds() { cprintf("%.1f", double(float(config.display_ms) / 1000.0f)); }
+void show_display_seconds() {
+  cprintf("%.1f", double(float(config.display_ms) / 1000.0f));
+}
 
 // The writers of the value column, one per item in menu order.
 constexpr void (*value_writers[setup_item_count])() = {

@@ -18,13 +18,14 @@ AdapterFields adapter_fields() {
 }
 
 bool operator==(const AdapterFields& a, const AdapterFields& b) {
-  return a.graph_driver == b.graph_driver && a.graph_mode == b.graph_mode && a.hand_size == b.hand_size &&
-         a.hand_color == b.hand_color && a.hand_background == b.hand_background;
+  return a.graph_driver == b.graph_driver && a.graph_mode == b.graph_mode &&
+         a.hand_size == b.hand_size && a.hand_color == b.hand_color &&
+         a.hand_background == b.hand_background;
 }
 
 void PrintTo(const AdapterFields& f, std::ostream* os) {
-  *os << "driver " << f.graph_driver << " mode " << f.graph_mode << " size " << f.hand_size << " colour "
-      << f.hand_color << " on " << f.hand_background;
+  *os << "driver " << f.graph_driver << " mode " << f.graph_mode << " size " << f.hand_size
+      << " colour " << f.hand_color << " on " << f.hand_background;
 }
 
 struct LoadClamp {
@@ -52,15 +53,16 @@ TEST_P(ClampAfterLoading, LowersOnlyAnAdapterAboveTheDetectedOne) {
 constexpr AdapterFields vga_file{9, 2, 6, 12, 1};
 INSTANTIATE_TEST_SUITE_P(
     Machines, ClampAfterLoading,
-    ::testing::Values(LoadClamp{"VgaFileOnEga", Adapter::ega, vga_file, {3, 1, 5, 12, 1}},
-                      LoadClamp{"VgaFileOnCga", Adapter::cga, vga_file, {1, 0, 3, 12, 1}},
-                      LoadClamp{"VgaFileOnMcga", Adapter::mcga, vga_file, {1, 0, 3, 12, 1}},
-                      LoadClamp{"VgaFileWithoutAdapter", Adapter::none, vga_file, {-1, 0, 6, 12, 1}},
-                      LoadClamp{"VgaFileOnVga", Adapter::vga, vga_file, vga_file},
-                      LoadClamp{"CgaFileOnVga", Adapter::vga, {1, 0, 3, 3, 0}, {1, 0, 3, 3, 0}},
-                      LoadClamp{"EgaFileOnVga", Adapter::vga, {3, 1, 5, 14, 0}, {3, 1, 5, 14, 0}},
-                      LoadClamp{"UnknownDriverOnVga", Adapter::vga, {12, 7, 4, 2, 1}, {9, 2, 6, 2, 1}},
-                      LoadClamp{"DriverZeroOnCga", Adapter::cga, {0, 5, 4, 2, 1}, {0, 5, 4, 2, 1}}),
+    ::testing::Values(
+        LoadClamp{"VgaFileOnEga", Adapter::ega, vga_file, {3, 1, 5, 12, 1}},
+        LoadClamp{"VgaFileOnCga", Adapter::cga, vga_file, {1, 0, 3, 12, 1}},
+        LoadClamp{"VgaFileOnMcga", Adapter::mcga, vga_file, {1, 0, 3, 12, 1}},
+        LoadClamp{"VgaFileWithoutAdapter", Adapter::none, vga_file, {-1, 0, 6, 12, 1}},
+        LoadClamp{"VgaFileOnVga", Adapter::vga, vga_file, vga_file},
+        LoadClamp{"CgaFileOnVga", Adapter::vga, {1, 0, 3, 3, 0}, {1, 0, 3, 3, 0}},
+        LoadClamp{"EgaFileOnVga", Adapter::vga, {3, 1, 5, 14, 0}, {3, 1, 5, 14, 0}},
+        LoadClamp{"UnknownDriverOnVga", Adapter::vga, {12, 7, 4, 2, 1}, {9, 2, 6, 2, 1}},
+        LoadClamp{"DriverZeroOnCga", Adapter::cga, {0, 5, 4, 2, 1}, {0, 5, 4, 2, 1}}),
     CaseName());
 
 using ClampOnGraphics = ConfigFixture;

@@ -16,17 +16,23 @@ using ConfigLoad = ConfigFixture;
 
 // A record whose every byte tells which record of the file it came from. The tags have their high
 // bit set, so the adapter they give is negative and the clamp leaves it alone.
-std::string record_of(char tag) { return std::string(41, tag); }
+std::string record_of(char tag) {
+  return std::string(41, tag);
+}
 const char first = '\xA1', second = '\xB2', third = '\xC3';
 
 TEST_F(ConfigLoad, MissingFileShowsTheNoticeTakesOneKeyAndUsesTheDefaults) {
   host.snap("notice").burst({bios_key_for('x'), bios_key_for('y')});
   config_load();
   const TextScreen& s = host.snapshot("notice").text;
-  const char* lines[] = {"  Configuration file not found.", "  Using default values...",
+  const char* lines[] = {"  Configuration file not found.",
+                         "  Using default values...",
                          "  Run Setup from Main Menu to change defaults",
-                         "  or to create config file HDY.CFG .", "", "  Press any key to continue..."};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(screen_text(s, 1, 4 + i, 50), (lines[i] + std::string(50, ' ')).substr(0, 50));
+                         "  or to create config file HDY.CFG .",
+                         "",
+                         "  Press any key to continue..."};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(screen_text(s, 1, 4 + i, 50), (lines[i] + std::string(50, ' ')).substr(0, 50));
   EXPECT_EQ(screen_row(s, 3), std::string(80, ' '));
   EXPECT_EQ(hex(record_bytes(config)), hex(default_record));
   EXPECT_EQ(screen_row(machine_display().text, 4), std::string(80, ' '));  // cleared again
@@ -63,7 +69,8 @@ TEST_P(ConfigLoadNames, FindsTheFileWhateverTheCaseOfItsName) {
   EXPECT_EQ(config.hand_size, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, ConfigLoadNames, ::testing::Values("HDY.CFG", "hdy.cfg", "Hdy.Cfg"));
+INSTANTIATE_TEST_SUITE_P(Spellings, ConfigLoadNames,
+                         ::testing::Values("HDY.CFG", "hdy.cfg", "Hdy.Cfg"));
 
 struct PartialRead {
   const char* name;
@@ -85,13 +92,17 @@ const std::string empty_record(41, '\0');
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigLoadSizes,
     ::testing::Values(PartialRead{"OneRecord", record_of(first), record_of(first)},
-                      PartialRead{"TwoRecordsGiveTheSecond", record_of(first) + record_of(second), record_of(second)},
-                      PartialRead{"ThreeRecordsGiveTheThird", record_of(first) + record_of(second) + record_of(third),
+                      PartialRead{"TwoRecordsGiveTheSecond", record_of(first) + record_of(second),
+                                  record_of(second)},
+                      PartialRead{"ThreeRecordsGiveTheThird",
+                                  record_of(first) + record_of(second) + record_of(third),
                                   record_of(third)},
                       PartialRead{"FiftyBytes", ab50, "bbbbbbbbb" + record_of(first).substr(9)},
-                      PartialRead{"TwoRecordsAndFive", record_of(first) + record_of(second) + "ccccc",
+                      PartialRead{"TwoRecordsAndFive",
+                                  record_of(first) + record_of(second) + "ccccc",
                                   "ccccc" + record_of(second).substr(5)},
-                      PartialRead{"ShortFile", std::string(20, 'A'), std::string(20, 'A') + std::string(21, '\0')},
+                      PartialRead{"ShortFile", std::string(20, 'A'),
+                                  std::string(20, 'A') + std::string(21, '\0')},
                       PartialRead{"EmptyFile", "", empty_record}),
     CaseName());
 

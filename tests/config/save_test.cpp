@@ -1,7 +1,7 @@
 // Saving HDY.CFG: the record written through a temporary file, the spelling that exists kept,
 // and the failure path that ends the program and leaves the old file whole.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +26,8 @@ class ConfigSave : public ConfigFixture {
  protected:
   std::set<std::string> files() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      names.insert(entry.path().filename().string());
     return names;
   }
   // Runs config_save expecting it to end the program; its exit status, or -1 when it returned.
@@ -74,7 +75,8 @@ TEST_P(ConfigSaveSpellings, ReplacesTheFileUnderTheSpellingItHas) {
   EXPECT_EQ(fs::status(dir.path() / GetParam()).permissions(), fs::perms(0640));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ConfigSaveSpellings, ::testing::Values("HDY.CFG", "hdy.cfg", "Hdy.Cfg"));
+INSTANTIATE_TEST_SUITE_P(Names, ConfigSaveSpellings,
+                         ::testing::Values("HDY.CFG", "hdy.cfg", "Hdy.Cfg"));
 
 // A file without write permission is read-only for every user, the superuser too.
 TEST_F(ConfigSave, AReadOnlyFileEndsTheProgramWithTheMessageAndStaysAsItWas) {
@@ -111,12 +113,15 @@ TEST_F(ConfigSave, AFolderInThePlaceOfTheFileEndsTheProgramAndStays) {
 int save_in_child_as_ordinary_user() {
   const pid_t child = fork();
   if (child == 0) {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(3);
     int status = 2;
     try {
       config_save();
     } catch (const ProcessEnded& ended) {
-      status = ended.status == 1 && screen_text(machine_display().text, 1, 2, 33) == failure_message ? 1 : 2;
+      status = ended.status == 1 && screen_text(machine_display().text, 1, 2, 33) == failure_message
+                   ? 1
+                   : 2;
     }
     _exit(status);
   }

@@ -20,7 +20,8 @@ class SetupBoxes : public SetupFixture, public ::testing::WithParamInterface<Set
 TEST_P(SetupBoxes, LeaveTheScreenAsTheyFoundIt) {
   window(1, 1, 80, 25);
   textbackground(2);
-  for (int row = 1; row <= 24; ++row) cprintf("%02d%s\r\n", row, std::string(70, char('a' + row)).c_str());
+  for (int row = 1; row <= 24; ++row)
+    cprintf("%02d%s\r\n", row, std::string(70, char('a' + row)).c_str());
   const auto before = machine_display().text.cells;
   host.key(keys::esc);
   GetParam().run();

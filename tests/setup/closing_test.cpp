@@ -28,7 +28,8 @@ TEST_P(SetupAnswers, OnlyYesOrNoAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, SetupAnswers,
                          ::testing::Values(Answer{"LowerY", "y", true}, Answer{"UpperY", "Y", true},
-                                           Answer{"LowerN", "n", false}, Answer{"UpperN", "N", false},
+                                           Answer{"LowerN", "n", false},
+                                           Answer{"UpperN", "N", false},
                                            Answer{"OthersIgnoredThenY", "\x1b\r x1Ty", true},
                                            Answer{"OthersIgnoredThenN", "\x1bqz n", false}),
                          CaseName());
@@ -87,13 +88,16 @@ TEST_F(SetupClosing, YesOverAReadOnlyFileEndsTheProgramAndKeepsIt) {
 TEST_F(SetupClosing, AWholeRunSavesWhatTheNextStartReads) {
   write_dictionary();
   host.snap("notice").key(keys::enter).type("S");
-  const char* const picks[] = {"r", "g", "w", "b", "L", "x", "m", "HELLO.TXT\r", "4\r", "1.5\r", "E", "L"};
-  for (int item = 1; item <= 12; ++item) {  // text red on green, bar white on black, CGA light green
-    if (item > 1) host.key(keys::down);    // on black, words: more, then EGA, the left hand
+  // Text red on green, bar white on black, CGA hand light green on black, words: more, a file
+  // name, hand size 4, 1.5 s, EGA, the left hand; then the EGA hand red on green.
+  const char* const picks[] = {"r", "g",           "w",   "b",     "L", "x",
+                               "m", "HELLO.TXT\r", "4\r", "1.5\r", "E", "L"};
+  for (int item = 1; item <= 12; ++item) {
+    if (item > 1) host.key(keys::down);
     host.key(keys::enter).type(picks[item - 1]);
   }
   for (int i = 0; i < 7; ++i) host.key(keys::up);
-  host.key(keys::enter).type("R").key(keys::down).key(keys::enter).type("G");  // EGA hand red on green
+  host.key(keys::enter).type("R").key(keys::down).key(keys::enter).type("G");
   host.key(keys::esc).type("y");
   host.snap("menu").type("E");
   ASSERT_EQ(run_handory(host), 0);

@@ -1,10 +1,10 @@
 // The display time's arithmetic: a decimal-fraction reading, single precision, truncation.
+#include "config/display_time.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "config/display_time.h"
 
 namespace hdy {
 namespace {
@@ -23,13 +23,15 @@ TEST_P(DisplayTimeText, GivesTheMillisecondsOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, DisplayTimeText,
     ::testing::Values(TimeText{"0.5", 500}, TimeText{"15", 15000}, TimeText{"15.0", 15000},
-                      TimeText{"0.1", 100}, TimeText{".1", 100}, TimeText{"0.7", 699}, TimeText{"2.3", 2299},
-                      TimeText{"1..5", 1000}, TimeText{"1.", 1000}, TimeText{"007", 7000},
-                      TimeText{".", std::nullopt}, TimeText{"..", std::nullopt}, TimeText{"0", std::nullopt},
+                      TimeText{"0.1", 100}, TimeText{".1", 100}, TimeText{"0.7", 699},
+                      TimeText{"2.3", 2299}, TimeText{"1..5", 1000}, TimeText{"1.", 1000},
+                      TimeText{"007", 7000}, TimeText{".", std::nullopt},
+                      TimeText{"..", std::nullopt}, TimeText{"0", std::nullopt},
                       TimeText{"0.05", std::nullopt}, TimeText{"0.09", std::nullopt},
                       TimeText{"15.1", std::nullopt}, TimeText{"9999", std::nullopt}));
 
-// Single precision stores some tenths a millisecond low; the value column still shows them as typed.
+// Single precision stores some tenths a millisecond low; the value column still shows them as
+// typed.
 TEST(DisplayTime, FiftyEightOfTheHundredAndFiftyTenthsStoreOneMillisecondLow) {
   int low = 0;
   for (int tenths = 1; tenths <= 150; ++tenths) {

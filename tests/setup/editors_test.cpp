@@ -44,7 +44,8 @@ TEST_P(SetupHandSize, TakesOneToTwelve) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SetupHandSize,
     ::testing::Values(SizeCase{"Seven", {{"7\r"}}, 7}, SizeCase{"LeadingZero", {{"07\r"}}, 7},
-                      SizeCase{"Twelve", {{"12\r"}}, 12}, SizeCase{"ThirdDigitIgnored", {{"123\r"}}, 12},
+                      SizeCase{"Twelve", {{"12\r"}}, 12},
+                      SizeCase{"ThirdDigitIgnored", {{"123\r"}}, 12},
                       SizeCase{"ZeroRefused", {{"0\r"}, {"", {esc}}}, 3},
                       SizeCase{"DoubleZeroRefused", {{"00\r\x1b"}}, 3},
                       SizeCase{"ThirteenRefusedThenEsc", {{"13\r\x1b"}}, 3},
@@ -89,19 +90,26 @@ TEST_P(SetupDisplayTime, StoresMillisecondsOfTheSinglePrecisionValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SetupDisplayTime,
-    ::testing::Values(TimeCase{"Half", "0.5\r", 500}, TimeCase{"Fifteen", "15\r", 15000},
-                      TimeCase{"FifteenPointZero", "15.0\r", 15000}, TimeCase{"Tenth", "0.1\r", 100},
-                      TimeCase{"ShortTenth", ".1\r", 100}, TimeCase{"PointSeven", "0.7\r", 699},
-                      TimeCase{"TwoPointThree", "2.3\r", 2299}, TimeCase{"DoubleStop", "1..5\r", 1000},
-                      TimeCase{"FifthCharacterIgnored", "1.255\r", 1250},
-                      TimeCase{"LoneStopRefused", ".\r\x1b", 500}, TimeCase{"TooShortRefused", "0.05\r\x1b", 500},
-                      TimeCase{"TooLongRefused", "15.1\r\x1b", 500}, TimeCase{"ZeroRefused", "0\r2\r", 2000},
-                      TimeCase{"LettersIgnored", "a1-x\r", 1000}),
+    ::testing::Values(
+        TimeCase{"Half", "0.5\r", 500}, TimeCase{"Fifteen", "15\r", 15000},
+        TimeCase{"FifteenPointZero", "15.0\r", 15000}, TimeCase{"Tenth", "0.1\r", 100},
+        TimeCase{"ShortTenth", ".1\r", 100}, TimeCase{"PointSeven", "0.7\r", 699},
+        TimeCase{"TwoPointThree", "2.3\r", 2299}, TimeCase{"DoubleStop", "1..5\r", 1000},
+        TimeCase{"FifthCharacterIgnored", "1.255\r", 1250},
+        TimeCase{"LoneStopRefused", ".\r\x1b", 500}, TimeCase{"TooShortRefused", "0.05\r\x1b", 500},
+        TimeCase{"TooLongRefused", "15.1\r\x1b", 500}, TimeCase{"ZeroRefused", "0\r2\r", 2000},
+        TimeCase{"LettersIgnored", "a1-x\r", 1000}),
     CaseName());
 
 TEST_F(SetupDisplayTime, PromptsAndThirteenBlanksBeforeEachTry) {
   choose(10).snap("open");
-  host.type("9.9").snap("typed").type("\b").snap("erased").type("\b\b15.1\r").snap("again").type("\x1b");
+  host.type("9.9")
+      .snap("typed")
+      .type("\b")
+      .snap("erased")
+      .type("\b\b15.1\r")
+      .snap("again")
+      .type("\x1b");
   run_setup();
   EXPECT_EQ(text("open", 60, 4, 17), "Display each hand");
   EXPECT_EQ(text("open", 60, 5, 16), "for x.x seconds.");
@@ -137,12 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Twelve", {{"ABCDEFGH.TXT\r"}}, "ABCDEFGH.TXT"},
         NameCase{"ThirteenthIgnored", {{"ABCDEFGH.TXTX\r"}}, "ABCDEFGH.TXT"},
         NameCase{"CaseAsTyped", {{"MyText.Txt\r"}}, std::string("MyText.Txt\0\0", 12)},
-        NameCase{"SeparatorsAndSignsIgnored", {{"a/b\\c:d-e f*\r"}}, std::string("abcdef\0.TXT\0", 12)},
+        NameCase{
+            "SeparatorsAndSignsIgnored", {{"a/b\\c:d-e f*\r"}}, std::string("abcdef\0.TXT\0", 12)},
         NameCase{"EscKeepsTheOldName", {{"NEW"}, {"", {esc}}}, std::string("OLDNAME.TXT\0", 12)},
         NameCase{"EnterOnEmptyIgnored", {{"\r\rX\r"}}, std::string("X\0DNAME.TXT\0", 12)},
         NameCase{"Backspace", {{"AB\bC\r"}}, std::string("AC\0NAME.TXT\0", 12)},
-        NameCase{"ExtendedKeyDropsItsScanCode", {{"A"}, {"", {alt_b}}, {"B\r"}}, std::string("AB\0NAME.TXT\0", 12)},
-        NameCase{"ExtendedKeyIgnored", {{"A"}, {"", {alt_x}}, {"\r"}}, std::string("A\0DNAME.TXT\0", 12)}),
+        NameCase{"ExtendedKeyDropsItsScanCode",
+                 {{"A"}, {"", {alt_b}}, {"B\r"}},
+                 std::string("AB\0NAME.TXT\0", 12)},
+        NameCase{"ExtendedKeyIgnored",
+                 {{"A"}, {"", {alt_x}}, {"\r"}},
+                 std::string("A\0DNAME.TXT\0", 12)}),
     CaseName());
 
 TEST_F(SetupFileName, ExtendedKeyDiscardsTheKeysTypedAheadWithIt) {

@@ -32,7 +32,9 @@ TEST_P(SetupColorPicks, SetTheColourUnlessItIsRefused) {
   EXPECT_EQ(config.*color_fields[GetParam().item - 1], GetParam().expected);
 }
 
-uint16_t k(char c) { return bios_key_for(c); }
+uint16_t k(char c) {
+  return bios_key_for(c);
+}
 constexpr uint16_t up = keys::up, dn = keys::down, enter = keys::enter, esc = keys::esc;
 
 // With the defaults: text WHITE on BLUE, bar YELLOW on MAGENTA.
@@ -41,14 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ColorPick{"TextColorRefusesBlue", 1, {dn, enter, enter, esc}, 15},
         ColorPick{"TextColorTakesGreenAfterRefusedBlue", 1, {dn, enter, dn, enter}, 2},
-        ColorPick{"TextColorB", 1, {k('B')}, 0},
-        ColorPick{"TextColorg", 1, {k('g')}, 2},
-        ColorPick{"TextColorC", 1, {k('C')}, 3},
-        ColorPick{"TextColorr", 1, {k('r')}, 4},
-        ColorPick{"TextColorM", 1, {k('M')}, 5},
-        ColorPick{"TextColorL", 1, {k('L')}, 7},
-        ColorPick{"TextColorD", 1, {k('D')}, 8},
-        ColorPick{"TextColorY", 1, {k('Y')}, 14},
+        ColorPick{"TextColorB", 1, {k('B')}, 0}, ColorPick{"TextColorg", 1, {k('g')}, 2},
+        ColorPick{"TextColorC", 1, {k('C')}, 3}, ColorPick{"TextColorr", 1, {k('r')}, 4},
+        ColorPick{"TextColorM", 1, {k('M')}, 5}, ColorPick{"TextColorL", 1, {k('L')}, 7},
+        ColorPick{"TextColorD", 1, {k('D')}, 8}, ColorPick{"TextColorY", 1, {k('Y')}, 14},
         ColorPick{"TextColorW", 1, {k('W')}, 15},
         ColorPick{"TextColorBrownByArrows", 1, {dn, dn, dn, dn, dn, dn, enter}, 6},
         ColorPick{"TextColorUpWrapsToWhite", 1, {up, enter}, 15},
@@ -77,8 +75,9 @@ TEST_F(SetupPickers, ForegroundListShowsSixteenColours) {
   host.snap("list").key(esc);
   run_setup();
   for (int color = 0; color < 16; ++color)
-    EXPECT_EQ(text("list", entry_column, entry_row(color + 1), int(std::strlen(color_names[color]))),
-              color_names[color]);
+    EXPECT_EQ(
+        text("list", entry_column, entry_row(color + 1), int(std::strlen(color_names[color]))),
+        color_names[color]);
   EXPECT_EQ(host.snapshot("list").text.character(59, 2), 0xC9);
   EXPECT_EQ(host.snapshot("list").text.character(75, 19), 0xBC);
 }
@@ -108,7 +107,8 @@ class SetupHandPicks : public SetupFixture, public ::testing::WithParamInterface
 
 TEST_P(SetupHandPicks, SetTheHandColours) {
   const HandPick& p = GetParam();
-  config.graph_driver = p.driver, config.hand_color = p.hand_color, config.hand_background = p.hand_background;
+  config.graph_driver = p.driver, config.hand_color = p.hand_color,
+  config.hand_background = p.hand_background;
   choose(p.item);
   for (uint16_t key : p.keys) host.key(key);
   run_setup();
@@ -118,15 +118,16 @@ TEST_P(SetupHandPicks, SetTheHandColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Adapters, SetupHandPicks,
-    ::testing::Values(HandPick{"VgaBIsBlue", 9, 14, 0, 5, {k('b')}, 1, 0},
-                      HandPick{"VgaRefusesTheBackground", 9, 14, 4, 5, {dn, dn, dn, enter, esc}, 14, 4},
-                      HandPick{"VgaBackgroundRefusesTheHandColour", 9, 14, 0, 6, {k('Y'), esc}, 14, 0},
-                      HandPick{"VgaBackgroundBlue", 9, 14, 0, 6, {dn, enter}, 14, 1},
-                      HandPick{"CgaLightRed", 1, 3, 0, 5, {dn, enter}, 2, 0},
-                      HandPick{"CgaLIsLightGreen", 1, 3, 0, 5, {k('L')}, 1, 0},
-                      HandPick{"CgaYellow", 1, 1, 0, 5, {k('y')}, 3, 0},
-                      HandPick{"CgaEscKeeps", 1, 14, 0, 5, {esc}, 14, 0},
-                      HandPick{"CgaBackgroundNoticeSetsBlack", 1, 3, 5, 6, {k('x')}, 3, 0}),
+    ::testing::Values(
+        HandPick{"VgaBIsBlue", 9, 14, 0, 5, {k('b')}, 1, 0},
+        HandPick{"VgaRefusesTheBackground", 9, 14, 4, 5, {dn, dn, dn, enter, esc}, 14, 4},
+        HandPick{"VgaBackgroundRefusesTheHandColour", 9, 14, 0, 6, {k('Y'), esc}, 14, 0},
+        HandPick{"VgaBackgroundBlue", 9, 14, 0, 6, {dn, enter}, 14, 1},
+        HandPick{"CgaLightRed", 1, 3, 0, 5, {dn, enter}, 2, 0},
+        HandPick{"CgaLIsLightGreen", 1, 3, 0, 5, {k('L')}, 1, 0},
+        HandPick{"CgaYellow", 1, 1, 0, 5, {k('y')}, 3, 0},
+        HandPick{"CgaEscKeeps", 1, 14, 0, 5, {esc}, 14, 0},
+        HandPick{"CgaBackgroundNoticeSetsBlack", 1, 3, 5, 6, {k('x')}, 3, 0}),
     CaseName());
 
 TEST_F(SetupPickers, CgaHandColourListHasTheThreePaletteColours) {
@@ -243,8 +244,10 @@ TEST_P(SetupHandSide, ChoosesTheHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SetupHandSide,
-                         ::testing::Values(SidePick{"Left", {dn, enter}, 0, 1}, SidePick{"L", {k('l')}, 0, 1},
-                                           SidePick{"R", {k('R')}, 1, 0}, SidePick{"Esc", {esc}, 1, 1}),
+                         ::testing::Values(SidePick{"Left", {dn, enter}, 0, 1},
+                                           SidePick{"L", {k('l')}, 0, 1},
+                                           SidePick{"R", {k('R')}, 1, 0},
+                                           SidePick{"Esc", {esc}, 1, 1}),
                          CaseName());
 
 }  // namespace

@@ -29,10 +29,11 @@ TEST_F(SetupScreen, DrawsTitleFrameLabelsHintAndValues) {
     EXPECT_EQ(text("list", label_column, item_row(item), int(std::strlen(setup_labels[item - 1]))),
               setup_labels[item - 1]);
   EXPECT_EQ(text("list", 21, 20, 29), "  Press <ESC> when finished. ");
-  const char* values[] = {"WHITE ", "BLUE  ", "YELLOW ", "MAGENTA ", "YELLOW ", "BLACK",
-                          "1",      "HDY.TXT", "3",     "0.5",      "CGA ",    "RIGHT"};
+  const char* values[] = {"WHITE ", "BLUE  ",  "YELLOW ", "MAGENTA ", "YELLOW ", "BLACK",
+                          "1",      "HDY.TXT", "3",       "0.5",      "CGA ",    "RIGHT"};
   for (int item = 1; item <= setup_item_count; ++item)
-    EXPECT_EQ(value_shown("list", item, int(std::strlen(values[item - 1]))), values[item - 1]) << item;
+    EXPECT_EQ(value_shown("list", item, int(std::strlen(values[item - 1]))), values[item - 1])
+        << item;
   EXPECT_EQ(bar_entry("list", label_column, item_row, setup_item_count), 1);
   EXPECT_EQ(attribute("list", value_column, item_row(1)), normal_pair);
 }
@@ -71,7 +72,8 @@ struct StrangeValue {
   std::string shown;
 };
 
-class SetupStrangeValues : public SetupFixture, public ::testing::WithParamInterface<StrangeValue> {};
+class SetupStrangeValues : public SetupFixture,
+                           public ::testing::WithParamInterface<StrangeValue> {};
 
 // Values a foreign HDY.CFG can hold show plainly, and the value after them stays blank.
 TEST_P(SetupStrangeValues, ShowAsPlainNumbersOrText) {
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         StrangeValue{"NegativeBackground", [] { config.text_background = -3; }, 2, "-3"},
         StrangeValue{"CgaHandColorAbove3", [] { config.hand_color = 14; }, 5, "14"},
         StrangeValue{"CgaHandBackground", [] { config.hand_background = 5; }, 6, "5"},
-        StrangeValue{"VgaHandColor", [] { config.graph_driver = 9, config.hand_color = 13; }, 5, "LIGHTMAGENTA"},
+        StrangeValue{"VgaHandColor", [] { config.graph_driver = 9, config.hand_color = 13; }, 5,
+                     "LIGHTMAGENTA"},
         StrangeValue{"NegativeHandSize", [] { config.hand_size = -4; }, 9, "-4"},
         StrangeValue{"WordsSetting9", [] { config.words_setting = 9; }, 7, "9"},
         StrangeValue{"DriverZero", [] { config.graph_driver = 0; }, 11, "0"},
@@ -100,11 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
         StrangeValue{"LongestTime", [] { config.display_ms = 65535; }, 10, "65.5"},
         StrangeValue{"StoredBelowTheTypedTenth", [] { config.display_ms = 699; }, 10, "0.7"},
         StrangeValue{"NameWithoutZeroByte",
-                     [] { std::memcpy(config.text_file_name, "ABCDEFGHIJKL", 12), config.hand_size = 0x4D4D; },
+                     [] {
+                       std::memcpy(config.text_file_name, "ABCDEFGHIJKL", 12),
+                           config.hand_size = 0x4D4D;
+                     },
                      8, "ABCDEFGHIJKL"},
-        StrangeValue{"NameWithControlBytes", [] { std::memcpy(config.text_file_name, "A\a\n\rB\b", 7); }, 8,
-                     "A???B?"},
-        StrangeValue{"NameWithPath", [] { std::memcpy(config.text_file_name, "../etc/x", 9); }, 8, "../etc/x"}),
+        StrangeValue{"NameWithControlBytes",
+                     [] { std::memcpy(config.text_file_name, "A\a\n\rB\b", 7); }, 8, "A???B?"},
+        StrangeValue{"NameWithPath", [] { std::memcpy(config.text_file_name, "../etc/x", 9); }, 8,
+                     "../etc/x"}),
     CaseName());
 
 TEST_F(SetupScreen, ColoursOutsideTheRangeStillDrawAsAttributes) {

@@ -13,10 +13,14 @@ namespace hdy {
 
 // Screen places of the Setup box's contents, which is window (15, 3) to (58, 22).
 inline constexpr int label_column = 16, value_column = 41;
-inline int item_row(int item) { return item + 5; }
+inline int item_row(int item) {
+  return item + 5;
+}
 // The pickers' entries start at screen column 62, row 4.
 inline constexpr int entry_column = 62;
-inline int entry_row(int entry) { return entry + 3; }
+inline int entry_row(int entry) {
+  return entry + 3;
+}
 inline constexpr uint8_t normal_pair = 0x1F, highlight_pair = 0x5E;
 
 class SetupFixture : public ConfigFixture {
