@@ -51,16 +51,17 @@ void TerminalHost::compose(const Display& display, std::string& out) {
   const Shown wanted = too_small(size_)   ? Shown::too_small
                        : display.graphics ? Shown::graphics
                                           : Shown::text;
-  if (wanted != shown_) {
-    clear(out);
-    shown_ = wanted;
-  } else if (display.version == shown_version_) {
-    return;
-  }
+  if (wanted == shown_ && display.version == shown_version_) return;
+  if (wanted != shown_) clear(out);
+  shown_ = wanted;
   shown_version_ = display.version;
-  if (wanted == Shown::too_small)
+  draw(display, out);
+}
+
+void TerminalHost::draw(const Display& display, std::string& out) {
+  if (shown_ == Shown::too_small)
     out += enlarge_request(size_);
-  else if (wanted == Shown::graphics)
+  else if (shown_ == Shown::graphics)
     out += graphics_.render(display.gfx, size_);
   else
     cells_.draw(display.text, out);

@@ -34,6 +34,7 @@ class TerminalHost final : public Host {
   enum class Shown { nothing, text, graphics, too_small };
 
   void compose(const Display& display, std::string& out);
+  void draw(const Display& display, std::string& out);
   void clear(std::string& out);
   void resized();
   int poll_timeout(uint64_t start, int timeout_ms);

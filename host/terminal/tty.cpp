@@ -29,6 +29,9 @@ constexpr std::string_view give_back_end = "\x1b[?1049l";
 termios saved_modes{};
 termios raw_modes{};
 std::array<char, 96> give_back{};
+static_assert(kitty_delete.size() + give_back_start.size() + decscusr_default.size() +
+                  linux_cursor_default.size() + give_back_end.size() <=
+              give_back.size());
 size_t give_back_length = 0;
 volatile std::sig_atomic_t taken = 0;
 

@@ -74,10 +74,11 @@ start() {
     "cd '$work' && env -u COLORTERM '$binary'; echo handory-exit=\$?; exec sleep 600"
 }
 
-# After the program: its status on the normal screen, the alternate screen left, the cursor on.
+# After the program: its status (a pattern) on the normal screen, the alternate screen left,
+# the cursor on.
 expect_end() {
   wait_for "handory-exit="
-  shows "handory-exit=$1" || fail "exit status other than $1"
+  screen | grep -qE -- "^handory-exit=($1)\$" || fail "exit status other than $1"
   [ "$(pane '#{alternate_on}')" = 0 ] || fail "the alternate screen is still on"
   [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
   hides "**  Handory  **" || fail "the program's screen stays on the normal screen"
@@ -159,9 +160,12 @@ press C-c
 expect_end 0
 step "Ctrl+C: status 0, terminal restored"
 
-start
-title_screen
-shell_pid=$(pane '#{pane_pid}')
-kill -TERM "$(cat "/proc/$shell_pid/task/$shell_pid/children")"
-expect_end 143
-step "SIGTERM: terminal restored"
+# A crash ends by the sanitizer's report or the default action, whichever the build has.
+for signal_status in TERM:143 HUP:129 SEGV:'[1-9][0-9]*'; do
+  start
+  title_screen
+  shell_pid=$(pane '#{pane_pid}')
+  kill -"${signal_status%%:*}" "$(cat "/proc/$shell_pid/task/$shell_pid/children")"
+  expect_end "${signal_status#*:}"
+  step "SIG${signal_status%%:*}: terminal restored"
+done

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace hdy {
@@ -36,6 +38,40 @@ TEST(GraphicsView, DrawsNothingForABrokenScreen) {
   screen.width = 10;
   screen.height = 10;
   EXPECT_EQ(view.render(screen, tty::Size{}), "");
+}
+
+// chafa reads the terminal's sequences from the environment: TERM as a test sets it.
+class WithTerm : public testing::Test {
+ protected:
+  void set_term(const char* term) { setenv("TERM", term, 1); }
+  void TearDown() override {
+    if (saved_)
+      setenv("TERM", saved_->c_str(), 1);
+    else
+      unsetenv("TERM");
+  }
+
+ private:
+  std::optional<std::string> saved_ =
+      std::getenv("TERM") ? std::optional<std::string>(std::getenv("TERM")) : std::nullopt;
+};
+
+TEST_F(WithTerm, KittyDrawsOneImageAfterDeletingTheLast) {
+  set_term("xterm-kitty");
+  TerminalTraits traits;
+  traits.pixels = PixelMode::kitty;
+  const GraphicsView view{traits};
+  ASSERT_EQ(view.pixels(), PixelMode::kitty);
+  const std::string out = view.render(screen_with_bar(), tty::Size{80, 25, 10, 20});
+  EXPECT_EQ(out.rfind("\x1b_Ga=d\x1b\\", 0), 0u);
+  EXPECT_NE(out.find("\x1b_Ga=T,f=32"), std::string::npos) << out.substr(0, 80);
+}
+
+TEST_F(WithTerm, SixelFallsBackToSymbolsWhereChafaKnowsNoSixels) {
+  set_term("dumb");
+  TerminalTraits traits;
+  traits.pixels = PixelMode::sixel;
+  EXPECT_EQ(GraphicsView{traits}.pixels(), PixelMode::symbols);
 }
 
 }  // namespace
