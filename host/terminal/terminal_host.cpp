@@ -88,7 +88,7 @@ void TerminalHost::wait(KeySink& keys, int timeout_ms) {
     const uint64_t now = now_ms();
     decoder_.feed(input.bytes, now, decoded);
     decoder_.expire(now, decoded);
-    if (!decoded.empty()) return deliver(decoded, keys);
+    if (deliver(decoded, keys)) return;
     if (timeout_ms >= 0 && now >= start + uint64_t(timeout_ms)) return;
   }
 }
@@ -104,12 +104,17 @@ int TerminalHost::poll_timeout(uint64_t start, int timeout_ms) {
   return int(wait);
 }
 
-void TerminalHost::deliver(std::vector<uint16_t>& decoded, KeySink& keys) {
+// Keys typed while the screen cannot be shown would act unseen: only Ctrl+C counts then.
+bool TerminalHost::deliver(std::vector<uint16_t>& decoded, KeySink& keys) {
+  bool delivered = false;
   for (uint16_t key : decoded) {
     if (key == bios::ctrl_c) end_process(0);
+    if (too_small(size_)) continue;
     keys.push(key);
+    delivered = true;
   }
   decoded.clear();
+  return delivered;
 }
 
 uint64_t TerminalHost::now_ms() {

@@ -38,7 +38,8 @@ class TerminalHost final : public Host {
   void clear(std::string& out);
   void resized();
   int poll_timeout(uint64_t start, int timeout_ms);
-  void deliver(std::vector<uint16_t>& decoded, KeySink& keys);
+  // Whether any key went to `keys`.
+  bool deliver(std::vector<uint16_t>& decoded, KeySink& keys);
 
   TerminalTraits traits_;
   CellRenderer cells_;

@@ -146,9 +146,11 @@ step "Letters left with Esc"
 
 "${tmux[@]}" resize-window -t e2e -x 70 -y 20
 wait_for "please enlarge"
+press s # unseen, so not taken
+sleep 0.3
 "${tmux[@]}" resize-window -t e2e -x 80 -y 25
 title_screen
-step "a terminal below 80x25 asks to be enlarged; back at 80x25 the menu returns"
+step "a terminal below 80x25 asks to be enlarged and takes no keys; at 80x25 the menu returns"
 
 press e
 expect_end 0
