@@ -56,12 +56,13 @@ int64_t left_edge(int x, int64_t width) {
   }
 }
 
-// The baseline of stroked text anchored at y: the descenders' bottom, the middle between top
-// and bottom, or the capitals' top lies on y.
+// The baseline of stroked text anchored at y: bottom-justified text stands on y (descenders
+// hang below it), centred text has the middle between top and bottom on y, top-justified text
+// has the capitals' top on y.
 int64_t stroked_baseline(const ChrFont& font, int y) {
   const Scale sy = scale_y();
   switch (graphics_state().justify_v) {
-    case BOTTOM_TEXT: return y + sy.of(font.bottom);
+    case BOTTOM_TEXT: return y;
     case CENTER_TEXT: return y + sy.of(font.top + font.bottom) / 2;
     default: return y + sy.of(font.top);
   }

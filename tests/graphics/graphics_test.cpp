@@ -123,15 +123,15 @@ TEST_F(GraphicsTest, CentredTextIsCentredBothWaysAtUserScale) {
   EXPECT_EQ(textwidth("A A"), 3 * 40);
 }
 
-TEST_F(GraphicsTest, LeftBottomTextStandsOnItsDescenderLine) {
+TEST_F(GraphicsTest, LeftBottomTextStandsOnItsBaseline) {
   start(VGA, VGAHI);
   settextstyle(font, HORIZ_DIR, 8);  // fixed size 8: twice the normal size
   settextjustify(LEFT_TEXT, BOTTOM_TEXT);
   outtextxy(100, 100, "A");
   const InkBox box = ink(gfx());
   EXPECT_EQ(box.left, 102);
-  EXPECT_EQ(box.bottom, 100 - 8);
-  EXPECT_EQ(box.top, 100 - 8 - 40);
+  EXPECT_EQ(box.bottom, 100);
+  EXPECT_EQ(box.top, 100 - 40);
   EXPECT_EQ(textwidth("AA"), 48);
 }
 

@@ -80,7 +80,7 @@ TEST_F(LettersTest, BeforeTheFirstKeyOnlyThePromptsAreShown) {
   EXPECT_EQ(ink_count(pixels_in(s, sign_area())), 0);
   const InkBox box = ink(s);
   EXPECT_LE(box.top, 20);
-  EXPECT_LE(box.bottom, sign_layout.prompt_y);
+  EXPECT_LE(box.bottom, sign_layout.prompt_y + 4);  // the descender of "g" hangs below the line
   EXPECT_GT(box.bottom, sign_layout.prompt_y - 20);
 }
 
