@@ -49,6 +49,11 @@ void on_ending(int sig) {
 void on_stop(int) {
   restore_now();
   std::signal(SIGTSTP, SIG_DFL);
+  // Blocked while its handler runs, the stop would wait for us to return; it must come now.
+  sigset_t stop{};
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   std::raise(SIGTSTP);
   // Continued: take the terminal again and draw everything anew.
   std::signal(SIGTSTP, on_stop);
