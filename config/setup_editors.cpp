@@ -5,7 +5,7 @@
 #include "config/display_time.h"
 #include "config/setup_box.h"
 #include "config/setup_parts.h"
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 #include "textui/console/console.h"
 
 namespace hdy {

@@ -6,7 +6,7 @@
 #include "config/setup_box.h"
 #include "config/setup_parts.h"
 #include "config/setup_tables.h"
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 #include "textui/menu.h"
 
 namespace hdy {

@@ -1,7 +1,7 @@
 // Help: two fixed pages on the text screen, each closed by one key.
 #include <span>
 
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"

@@ -1,7 +1,7 @@
 // Letters: a letter or digit key shows its sign until the next one.
 #include "config/config.h"
 #include "modes/hand_form.h"
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"

@@ -2,7 +2,7 @@
 #include "config/config.h"
 #include "machine/machine.h"
 #include "modes/hand_form.h"
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "modes/quiz_random.h"
 #include "render/graphics/graphics.h"

@@ -4,7 +4,7 @@
 
 #include "config/config.h"
 #include "machine/files.h"
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "modes/textfile.h"
 #include "render/graphics/graphics.h"

@@ -4,7 +4,7 @@
 
 #include "config/config.h"
 #include "modes/hand_form.h"
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "modes/read_words.h"
 #include "render/graphics/graphics.h"

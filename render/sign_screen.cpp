@@ -21,12 +21,6 @@ struct AdapterLayout {
 constexpr AdapterLayout adapter_layouts[] = {
     {CGA, {160, 90, 190}}, {EGA, {320, 165, 340}}, {VGA, {320, 230, 470}}};
 
-// The main menu's box has narrowed the window: the message gets the whole cleared screen.
-[[noreturn]] void cannot_enter_graphics(const char* message) {
-  window(1, 1, 80, 25);
-  fatal_error(message);
-}
-
 // The configuration may ask for more than the machine has; run on what was found instead.
 void clamp_to_detected_adapter() {
   if (config.graph_driver <= detected_driver) return;
@@ -60,13 +54,13 @@ void start_graphics() {
   if (result == grOk) return;
   char message[128];
   std::snprintf(message, sizeof message, "\n\n\nGraphics error: %s\n", grapherrormsg(result));
-  cannot_enter_graphics(message);
+  fatal_error(message);
 }
 
 }  // namespace
 
 void enter_graphics() {
-  if (detected_driver == -1) cannot_enter_graphics("\n\r\nError loading driver");
+  if (detected_driver == -1) fatal_error("\n\r\nError loading driver");
   clamp_to_detected_adapter();
   const bool known_driver = set_layout_for_driver();
   start_graphics();

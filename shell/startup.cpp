@@ -35,6 +35,7 @@ int16_t register_font(const uint8_t* image, size_t size, const char* message) {
 }  // namespace
 
 void fatal_error(const char* message) {
+  window(1, 1, 80, 25);  // a box may have narrowed the window: the message gets the whole screen
   clrscr();
   cputs(message);
   machine_end(1);

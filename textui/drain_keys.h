@@ -1,5 +1,5 @@
 #pragma once
-// Key input shared by the modes.
+// Key input shared by the screens: one key per wait, typed-ahead keys dropped.
 
 namespace hdy {
 

@@ -1,4 +1,4 @@
-#include "modes/mode_keys.h"
+#include "textui/drain_keys.h"
 
 #include "textui/console/console.h"
 
