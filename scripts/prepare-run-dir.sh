@@ -4,7 +4,6 @@ set -euo pipefail
 build=$1
 dir=$2
 mkdir -p "$dir"
-for f in "$build"/data/*; do
-  [ -e "$f" ] && cp -f "$f" "$dir/"
-done
-exit 0
+# The data folder is also CMake's build folder for data/: take the data files only.
+find "$build/data" -maxdepth 1 -type f \( -name '*.DCT' -o -name '*.CHR' -o -name '*.TXT' \) \
+  -exec cp -f {} "$dir/" \;
