@@ -1,8 +1,9 @@
 # The README's commands. Each one installs what it needs first, so it works alone on a fresh machine.
 JOBS ?= $(shell nproc)
 RUN_DIR := run
+WEB_PORT ?= 8080
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench clean web run-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +20,18 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DHANDORY_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The web page: emscripten builds the program and the browser host, taking the fonts and data
+# the native build's tools made; the result is one folder of static files.
+web: build
+	emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release -DHANDORY_WEB=ON \
+		-DHANDORY_NATIVE_BUILD=$(CURDIR)/build/release
+	cmake --build build/web -j $(JOBS)
+	@echo "The page is in build/web/site: serve that folder with any static web server."
+
+run-web: web
+	@echo "Handory is at http://localhost:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web/site
 
 bench: build
 	bash bench/run.sh build/release

@@ -9,7 +9,10 @@ packages=(
   xvfb xauth xdotool tmux imagemagick
 )
 if [ "${HANDORY_WITH_FUZZ:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
-if [ "${HANDORY_WITH_WEB:-0}" = 1 ]; then packages+=(emscripten node-acorn nodejs npm chromium); fi
+if [ "${HANDORY_WITH_WEB:-1}" = 1 ]; then
+  packages+=(emscripten node-acorn nodejs chromium)
+  command -v npm >/dev/null || packages+=(npm)  # a nodejs from outside Debian brings its own
+fi
 
 missing=()
 for p in "${packages[@]}"; do

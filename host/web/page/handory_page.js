@@ -84,6 +84,7 @@
     cells: new Uint16Array(80 * 25),
     graphics: false,
     bells: 0,
+    sleeps: 0,
     hasEnded: false,
     endStatus: null,
 
@@ -103,6 +104,7 @@
     },
 
     sleep(ms, wake) {
+      this.sleeps++;
       this.waker = wake;
       if (ms >= 0) this.timer = setTimeout(() => this.wake(), ms);
     },
@@ -216,12 +218,18 @@
     return rows;
   }
 
+  // For tests: the attribute byte of a cell, from 0.
+  function screenAttribute(column, row) {
+    return page.cells[row * 80 + column] >> 8;
+  }
+
   function screenState() {
     return {
       graphics: page.graphics,
       width: canvas.width,
       height: canvas.height,
       bells: page.bells,
+      sleeps: page.sleeps,
       ended: page.hasEnded,
       status: page.endStatus,
     };
@@ -236,6 +244,7 @@
   window.Module = {
     hdyPage: page,
     hdyScreenText: screenText,
+    hdyAttribute: screenAttribute,
     hdyScreen: screenState,
     printErr: (text) => console.warn(text),
   };
