@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # handory-tty end to end, inside tmux at 80x25: the title screen and its menu, Setup, Help,
-# a sign in Letters, a resize below 80x25 and back, and the terminal given back on Exit,
+# a sign in Letters, Words, Textfile and Quiz, a Dictionary sign page, a resize below 80x25 and back, and the terminal given back on Exit,
 # Ctrl+C and SIGTERM.
 # Usage: run.sh <handory-tty> <folder of the default data set>
 set -euo pipefail
@@ -65,6 +65,12 @@ expect_at() {
 # Characters other than blanks in the middle of the screen, where the sign is drawn.
 ink() { screen | sed -n 4,21p | tr -d ' \n' | wc -m; }
 more_ink_than() { (($(ink) > $1)); }
+# A mode may drop keys typed while it spells, so Esc is pressed until the menu is back.
+esc_to_menu() {
+  press Escape
+  sleep 0.5
+  shows "**  Handory  **"
+}
 
 start() {
   "${tmux[@]}" kill-server 2>/dev/null || true
@@ -143,6 +149,28 @@ step "Letters drew the sign of B ($before characters before, $(ink) after)"
 press Escape
 title_screen
 step "Letters left with Esc"
+
+# The other graphics modes: each draws a sign and Esc brings the menu back.
+for mode in "w:Words" "t:Textfile" "q:Quiz"; do
+  press "${mode%%:*}"
+  wait_gone "**  Handory  **"
+  [ "${mode%%:*}" = w ] && press a b Enter
+  wait_until "no sign in ${mode#*:}" more_ink_than 40
+  wait_until "Esc does not leave ${mode#*:}" esc_to_menu
+  title_screen
+  step "${mode#*:} drew a sign and was left with Esc"
+done
+
+press d
+wait_for "Use arrow keys to highlight sign, then press <ENTER>."
+press Enter
+wait_gone "Use arrow keys to highlight sign"
+wait_until "no sign picture on the dictionary's sign page" more_ink_than 40
+press Escape
+wait_for "Use arrow keys to highlight sign, then press <ENTER>."
+press Escape
+title_screen
+step "Dictionary: the grid, a sign page, back to the menu"
 
 "${tmux[@]}" resize-window -t e2e -x 70 -y 20
 wait_for "please enlarge"
