@@ -97,6 +97,24 @@ TEST_F(DefaultSet, EveryWordHasAPictureOfItsOwn) {
   }
 }
 
+// The whole program with the default set: the grid of its 50 words, and a hot key's page.
+TEST_F(DefaultSet, FillsTheGridAndShowsAPageInTheProgram) {
+  TempWorkDir dir;
+  dir.write("HDY.CFG", test::config_file(Adapter::vga));
+  dir.write("LS1D.DCT", dct);
+  dir.write("LS1S.CHR", chr);
+  ScriptedHost host(Adapter::vga);
+  host.type("D").snap("grid").type("t").snap("page").type("x").snap("back").key(keys::esc).type("E");
+  ASSERT_EQ(run_handory(host), 0);
+  const TextScreen& grid = host.snapshot("grid").text;
+  for (int k = 0; k < 50; ++k)
+    EXPECT_EQ(test::trimmed(screen_text(grid, 2 + 16 * (k % 5), 4 + k / 5, 12)), record(k).c_str() + 2);
+  EXPECT_TRUE(host.snapshot("page").graphics);
+  int first_t = 0;
+  while (record(first_t)[2] != 'T') ++first_t;
+  EXPECT_EQ(test::highlighted_cell(host.snapshot("back").text), first_t);
+}
+
 // Every page on each adapter at its preset hand size: the picture inside the screen and above
 // the word's line.
 struct Screen {
