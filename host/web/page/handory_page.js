@@ -237,6 +237,7 @@
 
   window.addEventListener('keydown', onKeyDown);
   fileInput.addEventListener('change', onFilePicked);
+  fileInput.addEventListener('cancel', () => canvas.focus());
   screenArea.addEventListener('mousedown', () => canvas.focus());
   document.getElementById('start-again').addEventListener('click', () => location.reload());
   canvas.focus();
@@ -246,6 +247,9 @@
     hdyScreenText: screenText,
     hdyAttribute: screenAttribute,
     hdyScreen: screenState,
-    printErr: (text) => console.warn(text),
+    onAbort: () => {
+      loading.hidden = false;
+      loading.textContent = 'Handory could not run in this browser.';
+    },
   };
 })();
