@@ -1,7 +1,8 @@
 #include "host/scripted/scripted_host.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "host/common/bios_keys.h"
 
 namespace hdy {
 
@@ -11,23 +12,9 @@ constexpr uint64_t max_idle_polls = 1'000'000;
 }  // namespace
 
 uint16_t bios_key_for(char c) {
-  static const char* const rows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
-  static const char* const shifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "ZXCVBNM<>?"};
-  static const int first_scan[] = {0x02, 0x10, 0x1E, 0x2C};
   const auto ascii = static_cast<unsigned char>(c);
-  if (c == '\r' || c == '\n') return 0x1C0D;
-  if (c == '\x1b') return 0x011B;
-  if (c == '\b') return 0x0E08;
-  if (c == '\t') return 0x0F09;
-  if (c == ' ') return 0x3920;
-  if (c == '\\' || c == '|') return uint16_t(0x2B00 | ascii);
-  if (c == '\0') return 0;
-  for (int r = 0; r < 4; ++r) {
-    const char* hit = std::strchr(rows[r], c);
-    if (const char* up = hit ? nullptr : std::strchr(shifted[r], c)) hit = rows[r] + (up - shifted[r]);
-    if (hit) return uint16_t((first_scan[r] + (hit - rows[r])) << 8 | ascii);
-  }
-  return ascii;  // no key of its own: ASCII alone, as an Alt+keypad entry gives
+  const uint16_t word = bios::ascii_key(ascii);
+  return word != 0 ? word : ascii;  // no key of its own: ASCII alone, as an Alt+keypad entry gives
 }
 
 ScriptedHost& ScriptedHost::key(uint16_t bios_key) {

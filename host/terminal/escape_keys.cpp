@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "host/terminal/bios_keys.h"
+#include "host/common/bios_keys.h"
 
 namespace hdy {
 

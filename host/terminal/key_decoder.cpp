@@ -1,6 +1,6 @@
 #include "host/terminal/key_decoder.h"
 
-#include "host/terminal/bios_keys.h"
+#include "host/common/bios_keys.h"
 #include "host/terminal/cp437.h"
 #include "host/terminal/escape_keys.h"
 

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "host/terminal/bios_keys.h"
+#include "host/common/bios_keys.h"
 #include "host/terminal/screen_dump.h"
 
 namespace hdy {

@@ -1,4 +1,4 @@
-#include "host/terminal/bios_keys.h"
+#include "host/common/bios_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
-// BIOS key words (set-1 scan code high, ASCII low) for what a terminal sends.
+// BIOS key words (set-1 scan code high, ASCII low) of a US keyboard, for hosts that receive
+// characters rather than key presses (a terminal, a test script).
 #include <cstdint>
 
 namespace hdy::bios {
