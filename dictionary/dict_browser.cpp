@@ -51,10 +51,11 @@ void dict_browser() {
   for (;;) {
     draw_grid_screen();
     const int choice = menu_select(last_choice, grid_mode, 0);
-    if (choice == 0) return discard_typed_ahead();
+    if (choice == 0) break;
     show_dict_sign(choice - 1);
     last_choice = choice;
   }
+  discard_typed_ahead();
 }
 
 }  // namespace hdy
