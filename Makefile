@@ -3,7 +3,12 @@ JOBS ?= $(shell nproc)
 RUN_DIR := run
 WEB_PORT ?= 8080
 
-.PHONY: deps build run test bench clean web run-web
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 45
+FUZZ_LONG_SECONDS ?= 3600
+FUZZ_LONG_OPTIONS ?= -fork=$(shell echo $$(( $(JOBS) / 4 > 1 ? $(JOBS) / 4 : 1 )))
+
+.PHONY: deps build run test bench clean fuzz-build fuzz fuzz-long web run-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +25,7 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DHANDORY_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz
 
 # The web page: emscripten builds the program and the browser host, taking the fonts and data
 # the native build's tools made; the result is one folder of static files.
@@ -32,6 +38,19 @@ web: build
 run-web: web
 	@echo "Handory is at http://localhost:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web/site
+
+# The fuzz targets: a clang build with the sanitizers and libFuzzer, not part of the others.
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHANDORY_SANITIZE=ON -DHANDORY_FUZZ=ON -DHANDORY_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_chr fuzz_config fuzz_dictionary fuzz_textfile
+
+# Every target side by side for FUZZ_SECONDS (CI), or for an hour each with forked workers.
+fuzz: fuzz-build
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+fuzz-long: fuzz-build
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_LONG_SECONDS) $(FUZZ_LONG_OPTIONS)
 
 bench: build
 	bash bench/run.sh build/release

@@ -1,0 +1,66 @@
+// HDY.CFG: the input as the configuration file at start-up, then a fixed walk through every entry
+// of the main menu and every item of the Setup screen, saving at the end.
+#include <string>
+
+#include "config/config_record.h"
+#include "fuzz/fuzz_session.h"
+
+namespace hdy::fuzz {
+
+namespace {
+
+// The main menu's entries, each left the way a user leaves it. Textfile's Right is taken by the
+// missing-file box, or passed over by the menu when the text was spelled.
+void walk_main_menu(ScriptedHost& host) {
+  host.type("H  ");
+  host.type("LA5\x1b");
+  host.type("WHI\r\x1b");
+  host.type("QAB\x1b");
+  host.type("T").key(keys::right);
+  host.type("D\r\x1b").key(keys::right).type("\r\x1b\x1b");
+}
+
+// Every Setup item in turn: the colour lists opened and left, the other lists and the editors
+// used. A last colour choice may be refused by the damaged colours: the keys after it end Setup
+// and give the answer either way.
+void walk_setup(ScriptedHost& host, char answer) {
+  host.type("S");
+  for (int item = 1; item <= 6; ++item) host.type("\r\x1b").key(keys::down);
+  host.type("\r").key(keys::down).type("\r").key(keys::down);  // words: more than 1
+  host.type("\rHDY.TXT\r").key(keys::down);
+  host.type("\r4\r").key(keys::down);
+  host.type("\r0.1\r").key(keys::down);
+  host.type("\r").key(keys::up).type("\r").key(keys::down);  // adapter: VGA, then the clamp
+  host.type("\r").key(keys::down).type("\r");                // hands: left
+  host.key(keys::home).key(keys::down).key(keys::up).key(keys::f1);
+  const std::string close = std::string("\x1b") + answer;
+  host.type("\r").key(keys::up).type("\r").type(close).type(close);  // text colour: white
+}
+
+}  // namespace
+
+}  // namespace hdy::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace hdy;
+  const fuzz::WorkFolder folder;
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  fuzz::put_file("HDY.CFG", input);
+  fuzz::put_file("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
+  fuzz::put_file("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
+  fuzz::put_file("HDY.TXT", "Hi, 42!\r\n");
+  const uint32_t hash = fuzz::input_hash(data, size);
+  ScriptedHost host(fuzz::adapter_for(hash));
+  // Some inputs meet Setup first, which mends a damaged adapter before the graphics entries.
+  if (hash / 5 % 2) fuzz::walk_setup(host, 'N');
+  fuzz::walk_main_menu(host);
+  fuzz::walk_setup(host, 'Y');
+  host.type("E");
+  fuzz::run_to_end(host);
+  // Setup came last: the file is the input still or the record Setup saved.
+  const std::string file = fuzz::read_file("HDY.CFG");
+  const ConfigRecord saved = config_to_record(config);
+  fuzz::require(file == input || file == std::string(saved.begin(), saved.end()),
+                "HDY.CFG is neither the old file nor the saved record");
+  return 0;
+}
