@@ -175,7 +175,7 @@ async function dictionary(page) {
 
 async function ownTextFile(page) {
   await page.setInputFiles('#text-file', { name: 'mine.txt', mimeType: 'text/plain',
-                                           buffer: Buffer.from('ABC\r\n') });
+                                           buffer: Buffer.from('ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n') });
   await page.waitForFunction(() => document.getElementById('file-status').textContent !== '',
                              null, { timeout: waitMs });
   const status = await page.textContent('#file-status');
