@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/common/bios_keys.h"
+
 namespace hdy {
 
 namespace {
@@ -127,16 +129,6 @@ const Row* find(const Row (&rows)[n], std::string_view code) {
   return it == rows + n ? nullptr : it;
 }
 
-// The key word of a printable ASCII character: the scan code of the US key that types it.
-uint16_t typed_word(char32_t character) {
-  const auto ascii = uint16_t(character);
-  for (const KeyRow& row : key_rows) {
-    if ((row.words.normal & 0xFF) == ascii) return row.words.normal;
-    if ((row.words.shift & 0xFF) == ascii) return row.words.shift;
-  }
-  return 0;
-}
-
 bool is_printable_ascii(char32_t character) { return character >= 0x20 && character < 0x7F; }
 
 // The keypad types a digit when the browser reports one: Num Lock's state is not told on
@@ -163,7 +155,7 @@ uint16_t web_bios_key(std::string_view code, char32_t character, unsigned modifi
   if (code.starts_with("Numpad")) return positional_word(code, modifiers);
   // Ctrl and Alt together are AltGr on many layouts: the character it types counts.
   const bool typed = character != 0 && held(modifiers, web_ctrl) == held(modifiers, web_alt);
-  if (typed) return is_printable_ascii(character) ? typed_word(character) : 0;
+  if (typed) return is_printable_ascii(character) ? bios::ascii_key(uint8_t(character)) : 0;
   return positional_word(code, modifiers);
 }
 
