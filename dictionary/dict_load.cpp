@@ -6,7 +6,7 @@
 #include "config/config.h"
 #include "dictionary/dictionary.h"
 #include "machine/files.h"
-#include "shell/shell.h"
+#include "machine/machine.h"
 #include "textui/console/console.h"
 
 namespace hdy {
@@ -44,7 +44,7 @@ std::string dictionary_file_name() {
   clrscr();
   cputs(message);
   getch();
-  fatal_error(message);  // ends the run with status 1, the screen as the user saw it
+  machine_end(1);
 }
 
 }  // namespace
