@@ -9,8 +9,9 @@ namespace hdy {
 // then ignoring letter case). A name with a path separator, or "." or "..", matches nothing.
 std::optional<std::string> find_file(const std::string& name);
 
-// The spelling to write `name` under: an existing file's, whatever its case, else `name` itself.
-// Empty when `name` is not a bare file name.
+// The spelling to write `name` under: an existing file's, whatever its case, else that of
+// anything else bearing the name (a folder in the way), else `name` itself. Empty when `name`
+// is not a bare file name.
 std::string name_for_writing(const std::string& name);
 
 bool is_bare_file_name(const std::string& name);
