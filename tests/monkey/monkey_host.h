@@ -1,0 +1,77 @@
+#pragma once
+// The monkey's host: the scripted host, given random keys as the program asks for them (a key or
+// a burst typed ahead at each blocking read, now and then a key arriving during a delay), and
+// the invariants checked at every key read.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "host/scripted/scripted_host.h"
+#include "tests/monkey/config_file_watch.h"
+#include "tests/monkey/monkey_keys.h"
+
+namespace hdy::monkey {
+
+// Thrown out of the program's run when an invariant fails.
+struct InvariantBroken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Attributes the program can make from the colours it has used this run: the two pairs of the
+// configuration, the alert pair and light grey on black.
+class AttributeRule {
+ public:
+  AttributeRule();
+  void allow_current_colors();
+  bool valid(uint8_t attribute) const;
+
+ private:
+  bool foreground_[256] = {};
+  bool background_[8] = {};
+};
+
+// Which screen a key read waits on, told by its texts: how deep the walks go.
+std::string screen_name(const Display& display);
+
+class MonkeyHost final : public Host {
+ public:
+  MonkeyHost(ScriptedHost& inner, Random& random, uint64_t key_budget);
+  uint64_t keys_sent() const { return keys_sent_; }
+  // The last keys sent, as BIOS words in hexadecimal, for failure messages.
+  std::string recent_keys() const;
+  // Checks the screen and HDY.CFG as at a key read.
+  void check_now();
+  // Key reads by screen.
+  const std::map<std::string, uint64_t>& screens() const { return screens_; }
+
+  void present(const Display& display) override;
+  void wait(KeySink& keys, int timeout_ms) override;
+  uint64_t now_ms() override { return inner_.now_ms(); }
+  int64_t clock_seconds() override { return inner_.clock_seconds(); }
+  void bell() override { inner_.bell(); }
+  Adapter adapter() override { return inner_.adapter(); }
+  [[noreturn]] void end_process(int status) override { inner_.end_process(status); }
+
+ private:
+  uint16_t next_key();
+  void feed_blocking_read();
+  void maybe_key_during(int timeout_ms);
+  void check_time();
+  void check_screen();
+
+  ScriptedHost& inner_;
+  Random& random_;
+  uint64_t key_budget_;
+  uint64_t keys_sent_ = 0;
+  uint64_t last_now_ = 0;
+  std::deque<uint16_t> recent_;
+  const Display* shown_ = nullptr;
+  AttributeRule attributes_;
+  ConfigFileWatch config_file_;
+  std::map<std::string, uint64_t> screens_;
+  std::string screen_;  // at the last key read
+};
+
+}  // namespace hdy::monkey
