@@ -11,6 +11,15 @@ namespace {
 
 constexpr size_t recent_count = 40;
 constexpr double burst_chance = 0.08, key_in_delay_chance = 0.05;
+// Far more waits than the longest text spelled without a key read (two for each of its 3999
+// characters) makes.
+constexpr uint64_t most_waits_between_reads = 100'000;
+
+// Screens that wait in a menu selection or show help: the cursor is hidden there.
+bool hides_cursor(const std::string& screen) {
+  return screen == "main menu" || screen == "dictionary grid" || screen == "Setup" ||
+         screen == "help page 1" || screen == "help page 2";
+}
 
 struct ScreenMark {
   const char* text;
@@ -88,9 +97,14 @@ void MonkeyHost::wait(KeySink& keys, int timeout_ms) {
     check_now();
     screen_ = shown_ ? screen_name(*shown_) : "other";
     ++screens_[screen_];
+    if (hides_cursor(screen_) && shown_->text.cursor_shape != 0x2000)
+      throw InvariantBroken("the cursor shows on the " + screen_);
+    waits_since_read_ = 0;
     feed_blocking_read();
-  } else if (timeout_ms > 0) {
-    maybe_key_during(timeout_ms);
+  } else {
+    if (++waits_since_read_ > most_waits_between_reads)
+      throw InvariantBroken("the program runs on without reading a key");
+    if (timeout_ms > 0) maybe_key_during(timeout_ms);
   }
   inner_.wait(keys, timeout_ms);
 }

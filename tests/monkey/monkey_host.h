@@ -66,6 +66,7 @@ class MonkeyHost final : public Host {
   uint64_t key_budget_;
   uint64_t keys_sent_ = 0;
   uint64_t last_now_ = 0;
+  uint64_t waits_since_read_ = 0;
   std::deque<uint16_t> recent_;
   const Display* shown_ = nullptr;
   AttributeRule attributes_;
