@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 45
 FUZZ_LONG_SECONDS ?= 3600
 FUZZ_LONG_OPTIONS ?= -fork=$(shell echo $$(( $(JOBS) / 4 > 1 ? $(JOBS) / 4 : 1 )))
 
-.PHONY: deps build run test bench clean fuzz-build fuzz fuzz-long web run-web
+.PHONY: deps build run test bench sheets clean fuzz-build fuzz fuzz-long web run-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -51,6 +51,9 @@ fuzz: fuzz-build
 
 fuzz-long: fuzz-build
 	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_LONG_SECONDS) $(FUZZ_LONG_OPTIONS)
+
+sheets: deps
+	bash scripts/render-sheets.sh
 
 bench: build
 	bash bench/run.sh build/release
