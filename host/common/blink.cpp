@@ -29,4 +29,10 @@ int next_blink_change(const Display& display, uint64_t ms) {
   return -1;
 }
 
+bool blinked_since(const Display& display, const BlinkPhase& drawn, uint64_t ms) {
+  const BlinkPhase phase = blink_phase_at(ms);
+  const bool changed = phase.text_on != drawn.text_on || phase.cursor_on != drawn.cursor_on;
+  return changed && next_blink_change(display, ms) >= 0;
+}
+
 }  // namespace hdy

@@ -15,5 +15,7 @@ BlinkPhase blink_phase_at(uint64_t ms);
 // Milliseconds from `ms` until the picture of this display next changes by blinking, or -1
 // when nothing on it blinks (a graphics screen, no visible cursor and no blinking cell).
 int next_blink_change(const Display& display, uint64_t ms);
+// True when the picture of this display, drawn in phase `drawn`, shows otherwise at `ms`.
+bool blinked_since(const Display& display, const BlinkPhase& drawn, uint64_t ms);
 
 }  // namespace hdy

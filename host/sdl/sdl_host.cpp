@@ -63,10 +63,7 @@ void SdlHost::draw() {
 }
 
 void SdlHost::redraw_if_blinked() {
-  const BlinkPhase phase = blink_phase_at(now_ms());
-  const bool changed =
-      phase.text_on != drawn_phase_.text_on || phase.cursor_on != drawn_phase_.cursor_on;
-  if (changed && next_blink_change(shown_, now_ms()) >= 0) draw();
+  if (blinked_since(shown_, drawn_phase_, now_ms())) draw();
 }
 
 // Waits on the event queue, waking only for the next blink when something on screen blinks.

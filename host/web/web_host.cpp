@@ -73,10 +73,7 @@ void WebHost::draw() {
 }
 
 void WebHost::redraw_if_blinked() {
-  const BlinkPhase phase = blink_phase_at(now_ms());
-  const bool changed =
-      phase.text_on != drawn_phase_.text_on || phase.cursor_on != drawn_phase_.cursor_on;
-  if (changed && next_blink_change(shown_, now_ms()) >= 0) draw();
+  if (blinked_since(shown_, drawn_phase_, now_ms())) draw();
 }
 
 // Sleeps in the browser, waking only for a key, a picked file, the timeout or the next blink

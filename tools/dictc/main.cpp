@@ -1,9 +1,8 @@
 // dictc: compiles readable dictionary sources into one dictionary file of 176-byte records.
 //   dictc [--alphabetical] -o OUT.DCT SOURCE...
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "tools/common/write_output.h"
 #include "tools/dictc/dictc.h"
 
 namespace {
@@ -24,19 +23,6 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
   return !args.output.empty() && !args.sources.empty();
 }
 
-// Writes beside the target and renames, so a failed run never leaves half a file.
-bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    if (write_file(args.output, hdy::dictc::compile_files(args.sources, args.options))) return 0;
+    if (hdy::tools::write_output(args.output, hdy::dictc::compile_files(args.sources, args.options))) return 0;
     std::cerr << "dictc: cannot write " << args.output << "\n";
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

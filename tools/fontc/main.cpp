@@ -1,10 +1,9 @@
 // fontc: compiles .hfs stroked-font sources into one CHR image.
 //   fontc [--allow-missing] -o OUT.CHR SOURCE.hfs...
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "tools/common/write_output.h"
 #include "tools/fontc/fontc.h"
 
 namespace {
@@ -28,19 +27,6 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
   return !args.output.empty() && !args.sources.empty();
 }
 
-// Writes beside the target and renames, so a failed run never leaves half an image.
-bool write_image(const std::string& path, const std::vector<uint8_t>& image) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +38,7 @@ int main(int argc, char** argv) {
   try {
     const hdy::fontc::CompileResult result = hdy::fontc::compile_files(args.sources, args.options);
     for (const std::string& w : result.warnings) std::cerr << w << "\n";
-    if (write_image(args.output, result.image)) return 0;
+    if (hdy::tools::write_output(args.output, result.image)) return 0;
     std::cerr << "fontc: cannot write " << args.output << "\n";
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
