@@ -98,7 +98,9 @@ void KeyDecoder::decode_pending(std::vector<uint16_t>& keys) {
 }
 
 size_t KeyDecoder::step(std::string_view in, std::vector<uint16_t>& keys) {
-  if (overlong_) return step_overlong(in);
+  // A byte that ends a skipped sequence without being its final byte is decoded afresh.
+  if (overlong_ != Overlong::no)
+    if (const size_t used = step_overlong(in)) return used;
   if (pasting_) return step_paste(in, keys);
   if (in[0] == esc) return step_escape(in, keys);
   return step_text(in, keys);
@@ -126,7 +128,7 @@ size_t KeyDecoder::step_csi(std::string_view in, std::vector<uint16_t>& keys) {
     return 4;
   }
   const size_t final_at = skip_parameters(in, 2);
-  if (final_at >= max_sequence) return begin_overlong();
+  if (final_at >= max_sequence) return begin_overlong(in);
   if (final_at == in.size()) return 0;
   if (!in_range(byte_at(in, final_at), 0x40, 0x7E)) return final_at;  // broken: dropped
   const std::string_view params = in.substr(2, final_at - 2);
@@ -139,7 +141,7 @@ size_t KeyDecoder::step_csi(std::string_view in, std::vector<uint16_t>& keys) {
 
 size_t KeyDecoder::step_ss3(std::string_view in, std::vector<uint16_t>& keys) {
   const size_t final_at = skip_parameters(in, 2);
-  if (final_at >= max_sequence) return begin_overlong();
+  if (final_at >= max_sequence) return begin_overlong(in);
   if (final_at == in.size()) return 0;
   if (!in_range(byte_at(in, final_at), 0x40, 0x7E)) return final_at;
   push_if_key(keys, ss3_key(in[final_at]));
@@ -147,15 +149,24 @@ size_t KeyDecoder::step_ss3(std::string_view in, std::vector<uint16_t>& keys) {
 }
 
 // A sequence longer than any key's is noise, skipped to its final byte however it arrives.
-size_t KeyDecoder::begin_overlong() {
-  overlong_ = true;
+size_t KeyDecoder::begin_overlong(std::string_view in) {
+  size_t parameters_end = 2;
+  while (parameters_end < max_sequence && in_range(byte_at(in, parameters_end), 0x30, 0x3F))
+    ++parameters_end;
+  overlong_ = parameters_end < max_sequence ? Overlong::intermediates : Overlong::parameters;
   return max_sequence;
 }
 
 size_t KeyDecoder::step_overlong(std::string_view in) {
-  const size_t end = skip_parameters(in, 0);
+  size_t end = 0;
+  if (overlong_ == Overlong::parameters) {
+    while (end < in.size() && in_range(byte_at(in, end), 0x30, 0x3F)) ++end;
+    if (end < in.size() && in_range(byte_at(in, end), 0x20, 0x2F))
+      overlong_ = Overlong::intermediates;
+  }
+  while (end < in.size() && in_range(byte_at(in, end), 0x20, 0x2F)) ++end;
   if (end == in.size()) return end;
-  overlong_ = false;
+  overlong_ = Overlong::no;
   return in_range(byte_at(in, end), 0x40, 0x7E) ? end + 1 : end;
 }
 

@@ -30,14 +30,16 @@ class KeyDecoder {
   size_t step_ss3(std::string_view in, std::vector<uint16_t>& keys);
   size_t step_paste(std::string_view in, std::vector<uint16_t>& keys);
   size_t step_text(std::string_view in, std::vector<uint16_t>& keys);
-  size_t begin_overlong();
+  size_t begin_overlong(std::string_view in);
   size_t step_overlong(std::string_view in);
   void decode_pending(std::vector<uint16_t>& keys);
 
   std::string pending_;
   uint64_t last_arrival_ = 0;
   bool pasting_ = false;
-  bool overlong_ = false;  // inside a sequence too long to hold: skipped to its final byte
+  // Inside a sequence too long to hold, skipped to its final byte: still in its parameters, or
+  // in its intermediate bytes, after which a parameter byte ends it as in a sequence held whole.
+  enum class Overlong { no, parameters, intermediates } overlong_ = Overlong::no;
   bool after_cr_ = false;
 };
 

@@ -188,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{"endless parameters, then a key",
                                  "\x1b[" + std::string(100, '1') + "qa",
                                  {0x1E61}},
+                    SequenceCase{"endless parameters and an intermediate byte end at a digit",
+                                 "\x1b[" + std::string(40, '1') + " 5q",
+                                 {0x0635, 0x1071}},
+                    SequenceCase{"endless parameters ended by a control code",
+                                 "\x1b[" + std::string(40, '1') + "\x01",
+                                 {0x1E01}},
                     SequenceCase{"endless SS3 parameters, then a key",
                                  "\x1bO" + std::string(100, ';') + "Pa",
                                  {0x1E61}}));
