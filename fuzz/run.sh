@@ -10,8 +10,8 @@ build=$(realpath "$1")
 seconds=$2
 shift 2
 
-targets=(chr config dictionary textfile)
-declare -A max_len=([chr]=16384 [config]=128 [dictionary]=10000 [textfile]=4200)
+targets=(chr config dictionary textfile terminal_keys)
+declare -A max_len=([chr]=16384 [config]=128 [dictionary]=10000 [textfile]=4200 [terminal_keys]=4096)
 
 pids=()
 for t in "${targets[@]}"; do
