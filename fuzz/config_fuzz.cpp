@@ -1,6 +1,7 @@
 // HDY.CFG: the input as the configuration file at start-up, then a fixed walk through every entry
 // of the main menu and every item of the Setup screen, saving at the end.
 #include <string>
+#include <string_view>
 
 #include "config/config_record.h"
 #include "fuzz/fuzz_session.h"
@@ -37,6 +38,50 @@ void walk_setup(ScriptedHost& host, char answer) {
   host.type("\r").key(keys::up).type("\r").type(close).type(close);  // text colour: white
 }
 
+std::string_view loaded_file;
+Adapter loaded_on;
+
+// The record as a file of n x 41 + r bytes gives it: its last whole record with the first r
+// bytes replaced by the last r bytes of the file; zeros where the file gave nothing.
+ConfigRecord record_of(std::string_view file) {
+  ConfigRecord record{};
+  const size_t whole = file.size() / 41, rest = file.size() % 41;
+  if (whole > 0) file.substr(41 * (whole - 1), 41).copy(reinterpret_cast<char*>(record.data()), 41);
+  file.substr(41 * whole).copy(reinterpret_cast<char*>(record.data()), rest);
+  return record;
+}
+
+struct Detected {
+  int16_t driver, mode, hand_size;
+};
+
+Detected detected_on(Adapter adapter) {
+  switch (adapter) {
+    case Adapter::vga:
+      return {9, 2, 6};
+    case Adapter::ega:
+      return {3, 1, 5};
+    case Adapter::none:
+      return {-1, 0, 0};
+    default:
+      return {1, 0, 3};
+  }
+}
+
+// Loading changes nothing but what the clamp changes when the file asks for more than the
+// machine has.
+void check_loaded() {
+  Config expected = config_from_record(record_of(loaded_file));
+  const Detected detected = detected_on(loaded_on);
+  if (expected.graph_driver > detected.driver) {
+    expected.graph_driver = detected.driver;
+    expected.graph_mode = detected.mode;
+    if (detected.hand_size > 0) expected.hand_size = detected.hand_size;
+  }
+  require(config_to_record(config) == config_to_record(expected),
+          "the configuration is not the one the file holds");
+}
+
 }  // namespace
 
 }  // namespace hdy::fuzz
@@ -56,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::walk_main_menu(host);
   fuzz::walk_setup(host, 'Y');
   host.type("E");
-  fuzz::run_to_end(host);
+  fuzz::loaded_file = input;
+  fuzz::loaded_on = host.adapter();
+  fuzz::FirstReadHost watched(host, fuzz::check_loaded);
+  fuzz::run_to_end(host, watched);
   // Setup came last: the file is the input still or the record Setup saved.
   const std::string file = fuzz::read_file("HDY.CFG");
   const ConfigRecord saved = config_to_record(config);

@@ -1,6 +1,8 @@
 // The dictionary: the input as LS1D.DCT at start-up with the default support font, the word grid
 // walked in every direction, and the sign page of every record.
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "dictionary/dictionary.h"
 #include "fuzz/fuzz_session.h"
@@ -23,6 +25,28 @@ void left_hand(Config& c) {
   c.hand_side = 1;
 }
 
+std::string_view loaded_file;
+
+// A field's text: up to its zero byte, or the whole field without one.
+std::string field_text(std::string_view record, size_t at, size_t size) {
+  const std::string_view field = record.substr(at, size);
+  return std::string(field.substr(0, field.find('\0')));
+}
+
+// The table start-up left: every whole record of the file, at most 52, decoded field by field.
+void check_table() {
+  const size_t count = std::min<size_t>(loaded_file.size() / 176, dict_capacity);
+  require(size_t(dict_count) == count, "dict_count " + std::to_string(dict_count));
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view record = loaded_file.substr(176 * i, 176);
+    const DictEntry& entry = dict_table[i];
+    require(entry.glyph == uint8_t(record[0]) && entry.word == field_text(record, 2, 12) &&
+                entry.line1 == field_text(record, 14, 81) &&
+                entry.line2 == field_text(record, 95, 81),
+            "record " + std::to_string(i) + " is not as the file holds it");
+  }
+}
+
 }  // namespace
 
 }  // namespace hdy::fuzz
@@ -37,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScriptedHost host(adapter);
   fuzz::walk_grid(host);
   host.type("E");
-  fuzz::run_to_end(host);
+  fuzz::loaded_file = std::string_view(reinterpret_cast<const char*>(data), size);
+  fuzz::FirstReadHost watched(host, fuzz::check_table);
+  fuzz::run_to_end(host, watched);
   return 0;
 }

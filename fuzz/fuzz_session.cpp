@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "config/adapter_clamp.h"
 #include "config/config_record.h"
 #include "host/scripted/run_program.h"
 #include "machine/machine.h"
+#include "shell/handory.h"
 #include "tests/monkey/program_ends.h"
 
 namespace hdy::fuzz {
@@ -70,10 +72,6 @@ void put_file(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void remove_file(const std::string& name) {
-  std::remove(name.c_str());
-}
-
 std::string read_file(const std::string& name) {
   return slurp(name);
 }
@@ -120,15 +118,28 @@ void trace_end(const ScriptedHost& host, const std::string& how) {
     std::fprintf(stderr, "|%s|\n", row.c_str());
 }
 
-void run_to_end(ScriptedHost& host) {
+void FirstReadHost::wait(KeySink& keys, int timeout_ms) {
+  if (timeout_ms < 0 && call_) std::exchange(call_, nullptr)();
+  inner_.wait(keys, timeout_ms);
+}
+
+int run_to_end(ScriptedHost& host) {
+  return run_to_end(host, host);
+}
+
+int run_to_end(ScriptedHost& host, Host& attached) {
   try {
-    const int status = run_handory(host);
+    handory_main(attached);
+  } catch (const ProcessEnded& ended) {
+    const int status = ended.status;
     trace_end(host, "status " + std::to_string(status));
     const std::string wrong = wrong_end(status, machine_display().text);
     require(wrong.empty(), "the program ended with " + wrong);
+    return status;
   } catch (const ScriptError& error) {
     trace_end(host, error.what());
     require(ran_out_of_keys(error), error.what());
+    return -1;
   }
 }
 

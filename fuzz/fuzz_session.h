@@ -21,7 +21,6 @@ class WorkFolder {
   WorkFolder& operator=(const WorkFolder&) = delete;
 };
 void put_file(const std::string& name, const std::string& bytes);
-void remove_file(const std::string& name);
 std::string read_file(const std::string& name);
 
 // A file of the default data set as the build produced it: LS1D.DCT, LS1S.CHR, HDY.TXT.
@@ -35,8 +34,29 @@ uint32_t input_hash(const uint8_t* data, size_t size);
 // One of the five adapters, picked by a hash.
 Adapter adapter_for(uint32_t hash);
 
-// Runs the program until it ends or the script runs out; aborts on any other end.
-void run_to_end(ScriptedHost& host);
+// The scripted host, calling `at_first_read` when the program first waits for a key: the state
+// start-up left, before any key could change it.
+class FirstReadHost final : public Host {
+ public:
+  FirstReadHost(ScriptedHost& inner, void (*at_first_read)())
+      : inner_(inner), call_(at_first_read) {}
+  void present(const Display& display) override { inner_.present(display); }
+  void wait(KeySink& keys, int timeout_ms) override;
+  uint64_t now_ms() override { return inner_.now_ms(); }
+  int64_t clock_seconds() override { return inner_.clock_seconds(); }
+  void bell() override { inner_.bell(); }
+  Adapter adapter() override { return inner_.adapter(); }
+  [[noreturn]] void end_process(int status) override { inner_.end_process(status); }
+
+ private:
+  ScriptedHost& inner_;
+  void (*call_)();
+};
+
+// Runs the program on `host` (or on a host forwarding to it) until it ends, and returns its
+// status, or -1 when the script ran out; aborts on any other end.
+int run_to_end(ScriptedHost& host);
+int run_to_end(ScriptedHost& host, Host& attached);
 
 // Aborts with the message when `holds` is false.
 void require(bool holds, const std::string& message);

@@ -1,6 +1,8 @@
 // The text file: the Textfile entry spelling the input, with either hand, at a display time of
 // one millisecond (the clock is virtual; the short time only keeps the configuration honest).
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "fuzz/fuzz_session.h"
 
@@ -14,6 +16,18 @@ void fast_right_hand(Config& c) {
 void fast_left_hand(Config& c) {
   c.display_ms = 1;
   c.hand_side = 1;
+}
+
+// How many characters the entry shows, each for a millisecond: the text as a DOS text file
+// reads (carriage returns dropped, Ctrl-Z ends it, at most 3999 characters) up to its first zero
+// byte, and at least the one empty pause of an empty text.
+uint64_t characters_shown(std::string_view file) {
+  size_t length = 0;
+  for (size_t i = 0; i < file.size() && length < 3999 && file[i] != '\x1a'; ++i) {
+    if (file[i] == '\0') break;
+    if (file[i] != '\r') ++length;
+  }
+  return std::max<uint64_t>(length, 1);
 }
 
 }  // namespace
@@ -30,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::put_file("HDY.TXT", std::string(reinterpret_cast<const char*>(data), size));
   ScriptedHost host(Adapter::cga);
   host.type("T").key(keys::right).type("TE");
-  fuzz::run_to_end(host);
+  const int status = fuzz::run_to_end(host);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  fuzz::require(status != 0 || host.now() == 2 * fuzz::characters_shown(text),
+                "the text was spelled for " + std::to_string(host.now()) + " ms");
   return 0;
 }
