@@ -40,10 +40,6 @@ int driver_of(Adapter adapter) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 std::filesystem::path launch_folder;
 
 // libFuzzer's paths name files from where it was started; the program works in another folder.
