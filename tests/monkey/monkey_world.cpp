@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "config/config.h"
 #include "config/config_record.h"
@@ -153,6 +154,9 @@ void add_data_file(Random& random, World& world, const std::string& name, const 
 const DataSet& data_set() {
   static const DataSet set = [] {
     const fs::path data = fs::path(HANDORY_BINARY_DIR) / "data";
+    for (const char* name : {"LS1D.DCT", "LS1S.CHR", "HDY.TXT"})
+      if (!fs::exists(data / name))
+        throw std::runtime_error((data / name).string() + " is missing: build handory_data");
     return DataSet{slurp(data / "LS1D.DCT"), slurp(data / "LS1S.CHR"), slurp(data / "HDY.TXT")};
   }();
   return set;
