@@ -18,7 +18,7 @@ uint16_t bios_key_for(char c) {
 }
 
 ScriptedHost& ScriptedHost::key(uint16_t bios_key) {
-  steps_.push_back({Step::keys, {bios_key}, {}});
+  steps_.push_back({Step::key_step, {bios_key}, {}});
   return *this;
 }
 
@@ -28,7 +28,7 @@ ScriptedHost& ScriptedHost::type(std::string_view text) {
 }
 
 ScriptedHost& ScriptedHost::burst(const std::vector<uint16_t>& bios_keys) {
-  steps_.push_back({Step::keys, bios_keys, {}});
+  steps_.push_back({Step::key_step, bios_keys, {}});
   return *this;
 }
 
@@ -40,7 +40,7 @@ ScriptedHost& ScriptedHost::key_at(uint64_t ms, uint16_t bios_key) {
 }
 
 ScriptedHost& ScriptedHost::snap(const std::string& name) {
-  steps_.push_back({Step::snapshot, {}, name});
+  steps_.push_back({Step::snapshot_step, {}, name});
   return *this;
 }
 
@@ -68,7 +68,7 @@ bool ScriptedHost::deliver_due(KeySink& keys, uint64_t until) {
 }
 
 void ScriptedHost::take_snapshots() {
-  while (next_step_ < steps_.size() && steps_[next_step_].kind == Step::snapshot) {
+  while (next_step_ < steps_.size() && steps_[next_step_].kind == Step::snapshot_step) {
     if (last_) snapshots_[steps_[next_step_].name] = *last_;
     ++next_step_;
   }

@@ -58,7 +58,7 @@ class ScriptedHost final : public Host {
 
  private:
   struct Step {
-    enum Kind { keys, snapshot } kind;
+    enum Kind { key_step, snapshot_step } kind;
     std::vector<uint16_t> words;
     std::string name;
   };
