@@ -43,8 +43,8 @@ run-web: web
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DHANDORY_SANITIZE=ON -DHANDORY_FUZZ=ON -DHANDORY_TESTS=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_chr fuzz_config fuzz_dictionary fuzz_textfile \
-	  fuzz_terminal_keys
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_chr fuzz_chr_reader fuzz_config \
+	  fuzz_dictionary fuzz_textfile fuzz_terminal_keys
 
 # Every target side by side for FUZZ_SECONDS (CI), or for an hour each with forked workers.
 fuzz: fuzz-build
