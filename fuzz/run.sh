@@ -2,8 +2,8 @@
 # Runs every fuzz target for the same time, side by side, from a fuzz build:
 #   fuzz/run.sh <build dir> <seconds> [libFuzzer options...]   (e.g. -fork=4)
 # <build>/corpus/<target> keeps what the runs found and grows from run to run; the seeds in
-# fuzz/corpus/<target> are only read (the CHR reader's are the CHR target's). A crashing input is kept in <build>/artifacts/<target>/ and
-# the run fails with the command that replays it.
+# fuzz/corpus/<target> are only read (the CHR reader takes the CHR target's). A crashing input
+# is kept in <build>/artifacts/<target>/ and the run fails with the command that replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "$1")
