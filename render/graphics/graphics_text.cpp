@@ -77,7 +77,8 @@ void draw_stroked(const ChrFont& font, int x, int y, const char* text) {
   int64_t units = 0;
   for (; *text; ++text) {
     const int code = static_cast<unsigned char>(*text);
-    int64_t pen_x = 0, pen_y = 0;
+    // A glyph whose first operation draws starts from its own origin.
+    int64_t pen_x = left + sx.of(units), pen_y = base;
     for (const StrokeOp& op : font.glyph(code)) {
       const int64_t px = left + sx.of(units + op.x), py = base - sy.of(op.y);
       if (op.draw) draw_line(screen, pen_x, pen_y, px, py, color);

@@ -149,6 +149,20 @@ TEST_F(GraphicsTest, TextOffScreenIsClippedAndHugeScalesStayCheap) {
   EXPECT_LE(box.bottom, 199);
 }
 
+TEST_F(GraphicsTest, AGlyphThatBeginsWithALineStartsAtItsOrigin) {
+  const auto image = make_chr("SANS", 65, 1, 10, 0, {{65, 10, {{true, 5, 0}}}});
+  ASSERT_EQ(registerfarbgifont(image.data(), image.size()), SANS_SERIF_FONT);
+  start(VGA, VGAHI);
+  settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 4);
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  outtextxy(100, 100, "A");
+  const InkBox box = ink(gfx());
+  EXPECT_EQ(box.left, 100);
+  EXPECT_EQ(box.right, 105);
+  EXPECT_EQ(box.top, 100);
+  EXPECT_EQ(box.bottom, 100);
+}
+
 TEST_F(GraphicsTest, BitmapFontDrawsEightByEightCellsScaledBySize) {
   start(EGA, EGAHI);
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
