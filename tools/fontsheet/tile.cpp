@@ -44,15 +44,15 @@ Box ink_box(const GraphicsScreen& screen) {
   return box;
 }
 
-GraphicsScreen render_tile(const TileSpec& spec, std::optional<std::pair<int, int>> label_at) {
-  int driver = spec.driver, mode = spec.mode;
+GraphicsScreen render_tile(const TileSpec& tile, std::optional<std::pair<int, int>> label_at) {
+  int driver = tile.driver, mode = tile.mode;
   initgraph(&driver, &mode, "");
   cleardevice();
-  for (const TextDraw& t : spec.texts) draw_text(t);
+  for (const TextDraw& t : tile.texts) draw_text(t);
   GraphicsScreen& screen = machine_display().gfx;
-  for (const Mark& m : spec.marks) draw_line(screen, m.x0, m.y0, m.x1, m.y1, uint8_t(m.color));
-  if (label_at && !spec.label.empty())
-    draw_label(spec.label, spec.label_color, label_at->first, label_at->second);
+  for (const Mark& m : tile.marks) draw_line(screen, m.x0, m.y0, m.x1, m.y1, uint8_t(m.color));
+  if (label_at && !tile.label.empty())
+    draw_label(tile.label, tile.label_color, label_at->first, label_at->second);
   GraphicsScreen copy = screen;
   closegraph();
   return copy;

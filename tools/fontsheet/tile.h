@@ -47,6 +47,6 @@ Box unite(const Box& a, const Box& b);
 Box ink_box(const GraphicsScreen& screen);
 
 // Draws the tile on a fresh screen; the label goes at `label_at` (its top-left) when given.
-GraphicsScreen render_tile(const TileSpec& spec, std::optional<std::pair<int, int>> label_at);
+GraphicsScreen render_tile(const TileSpec& tile, std::optional<std::pair<int, int>> label_at);
 
 }  // namespace hdy::sheet

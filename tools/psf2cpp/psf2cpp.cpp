@@ -52,12 +52,12 @@ Glyphs parse_psf(const std::vector<uint8_t>& d) {
   return g;
 }
 
-void apply_override(Glyphs& g, const std::string& spec) {
-  size_t eq = spec.find('=');
-  if (eq == std::string::npos) throw std::runtime_error("bad --set " + spec);
-  unsigned long code = std::stoul(spec.substr(0, eq), nullptr, 0);
-  std::string hex = spec.substr(eq + 1);
-  if (code > 255 || hex.size() != 2 * g.height) throw std::runtime_error("bad --set " + spec);
+void apply_override(Glyphs& g, const std::string& setting) {
+  size_t eq = setting.find('=');
+  if (eq == std::string::npos) throw std::runtime_error("bad --set " + setting);
+  unsigned long code = std::stoul(setting.substr(0, eq), nullptr, 0);
+  std::string hex = setting.substr(eq + 1);
+  if (code > 255 || hex.size() != 2 * g.height) throw std::runtime_error("bad --set " + setting);
   for (size_t i = 0; i < g.height; ++i)
     g.rows[code * g.height + i] = uint8_t(std::stoul(hex.substr(2 * i, 2), nullptr, 16));
 }
