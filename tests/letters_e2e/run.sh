@@ -7,51 +7,13 @@ set -euo pipefail
 handory=$(realpath "$1")
 data=$2
 
-work=$(mktemp -d)
-xvfb_pid=
-handory_pid=
-cleanup() {
-  [ -n "$handory_pid" ] && kill "$handory_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/window_session.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/stderr" ] && sed 's/^/handory: /' "$work/stderr" >&2
-  exit 1
-}
-
-wait_for() {  # seconds, then a command polled every 0.1 s
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# The data set, and the default record with the VGA presets: driver 9, mode 2, hand size 6,
-# hand colour 14 (yellow) on black.
-find "$data" -maxdepth 1 -type f -exec cp {} "$work/" \;
-printf '\x0F\x00\x01\x00\x0E\x00\x05\x00\x0E\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
-'\x06\x00\xF4\x01\x09\x00\x02\x00\x00\x00LS1D\x00' >"$work/HDY.CFG"
-[ "$(stat -c %s "$work/HDY.CFG")" = 41 ] || fail "HDY.CFG fixture is not 41 bytes"
-
-window_id() { xdotool search --onlyvisible --name '^Handory$' 2>/dev/null | head -n1; }
-has_window() { [ -n "$(window_id)" ]; }
-# SDL's own libraries keep allocations until exit; only leak checking is off.
-(cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec "$handory" >"$work/stdout" 2>"$work/stderr") &
-handory_pid=$!
-wait_for 30 has_window || fail "no window titled Handory appeared"
-xdotool windowfocus --sync "$(window_id)"
+start_display
+# The default record with the VGA presets: driver 9, mode 2, hand size 6, hand colour 14
+# (yellow) on black.
+prepare_folder '\x0F\x00\x01\x00\x0E\x00\x05\x00\x0E\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00\x06\x00\xF4\x01\x09\x00\x02\x00\x00\x00LS1D\x00'
+start_handory
 
 xdotool key l
 sleep 0.5

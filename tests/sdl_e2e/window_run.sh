@@ -6,63 +6,7 @@ set -euo pipefail
 handory=$(realpath "$1")
 data=$2
 
-work=$(mktemp -d)
-xvfb_pid=
-handory_pid=
-cleanup() {
-  [ -n "$handory_pid" ] && kill "$handory_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/stderr" ] && sed 's/^/handory: /' "$work/stderr" >&2
-  exit 1
-}
-
-# Polls `condition` (a command) every 0.1 s for up to `seconds`.
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
-
-# The default data set (dictionaries, fonts, texts), and a saved configuration (the default
-# record) so that no notice about a missing HDY.CFG comes first.
-prepare_folder() {
-  if [ -d "$data" ]; then
-    find "$data" -maxdepth 1 -type f \( -iname '*.dct' -o -iname '*.chr' -o -iname '*.txt' \) \
-      -exec cp {} "$work/" \;
-  fi
-  printf '\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
-'\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00LS1D\x00' >"$work/HDY.CFG"
-  [ "$(stat -c %s "$work/HDY.CFG")" = 41 ] || fail "HDY.CFG fixture is not 41 bytes"
-}
-
-window_id() { xdotool search --onlyvisible --name '^Handory$' 2>/dev/null | head -n1; }
-has_window() { [ -n "$(window_id)" ]; }
-
-start_handory() {
-  # SDL's X11, D-Bus and GL libraries keep allocations until exit that LeakSanitizer reports
-  # as leaks; they are not ours, so only leak checking is off here (every other check stays).
-  (cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec "$handory" >"$work/stdout" 2>"$work/stderr") &
-  handory_pid=$!
-  wait_for 30 has_window || fail "no window titled Handory appeared"
-  xdotool windowfocus --sync "$(window_id)"
-}
+source "$(dirname "$0")/../support/window_session.sh"
 
 screenshot() {
   local name=$1
@@ -107,7 +51,8 @@ check_main_menu() {
 }
 
 start_display
-prepare_folder
+# The default record.
+prepare_folder '\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00LS1D\x00'
 start_handory
 screenshot handory-001.png
 check_main_menu "$work/handory-001.png" 6
