@@ -15,32 +15,8 @@ if ! cmake --build "$build" --target handory hdy_bench hdy_startup_probe hdy_bar
   exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=
-handory_pid=
-cleanup() {
-  [ -n "$handory_pid" ] && kill "$handory_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() {
-  local tenths=$(($1 * 10))
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  wait_for 20 test -s "$work/display"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
+# The working folder, the cleanup, wait_for and the virtual display are the window tests' own.
+source "$(dirname "$0")/../tests/support/window_session.sh"
 
 # A working folder like that of `make run` (the data set: dictionaries, fonts, texts), with the
 # default configuration saved, so that start-up goes straight to the main menu.
