@@ -116,7 +116,7 @@ void trace_end(const ScriptedHost& host, const std::string& how) {
 
 void FirstReadHost::wait(KeySink& keys, int timeout_ms) {
   if (timeout_ms < 0 && call_) std::exchange(call_, nullptr)();
-  inner_.wait(keys, timeout_ms);
+  ForwardingHost::wait(keys, timeout_ms);
 }
 
 int run_to_end(ScriptedHost& host) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/config.h"
+#include "host/scripted/forwarding_host.h"
 #include "host/scripted/scripted_host.h"
 
 namespace hdy::fuzz {
@@ -36,20 +37,13 @@ Adapter adapter_for(uint32_t hash);
 
 // The scripted host, calling `at_first_read` when the program first waits for a key: the state
 // start-up left, before any key could change it.
-class FirstReadHost final : public Host {
+class FirstReadHost final : public ForwardingHost {
  public:
   FirstReadHost(ScriptedHost& inner, void (*at_first_read)())
-      : inner_(inner), call_(at_first_read) {}
-  void present(const Display& display) override { inner_.present(display); }
+      : ForwardingHost(inner), call_(at_first_read) {}
   void wait(KeySink& keys, int timeout_ms) override;
-  uint64_t now_ms() override { return inner_.now_ms(); }
-  int64_t clock_seconds() override { return inner_.clock_seconds(); }
-  void bell() override { inner_.bell(); }
-  Adapter adapter() override { return inner_.adapter(); }
-  [[noreturn]] void end_process(int status) override { inner_.end_process(status); }
 
  private:
-  ScriptedHost& inner_;
   void (*call_)();
 };
 

@@ -41,15 +41,15 @@ void put16(std::string& out, int16_t v) {
 
 void FrameRecorder::present(const Display& display) {
   shown_ = &display;
-  inner_.present(display);
+  ForwardingHost::present(display);
 }
 
 void FrameRecorder::wait(KeySink& keys, int timeout_ms) {
   if (recording_ && timeout_ms > 0 && shown_ && shown_->version != recorded_version_) {
-    frames_.push_back({inner_.now_ms(), shown_->graphics, shown_->gfx});
+    frames_.push_back({now_ms(), shown_->graphics, shown_->gfx});
     recorded_version_ = shown_->version;
   }
-  inner_.wait(keys, timeout_ms);
+  ForwardingHost::wait(keys, timeout_ms);
 }
 
 std::vector<uint8_t> pixels_in(const GraphicsScreen& screen, const Area& area) {

@@ -8,34 +8,29 @@
 #include <vector>
 
 #include "config/config.h"
+#include "host/scripted/forwarding_host.h"
 #include "host/scripted/run_program.h"
 #include "host/scripted/scripted_host.h"
 
 namespace hdy {
 
 // Records what was on the screen during every delay: the frames a user saw for a while.
-class FrameRecorder final : public Host {
+class FrameRecorder final : public ForwardingHost {
  public:
   struct Frame {
     uint64_t at;  // virtual ms when it began to show
     bool graphics;
     GraphicsScreen gfx;
   };
-  explicit FrameRecorder(ScriptedHost& inner) : inner_(inner) {}
+  explicit FrameRecorder(ScriptedHost& inner) : ForwardingHost(inner) {}
   const std::vector<Frame>& frames() const { return frames_; }
   // Long runs need only the time, not thousands of pictures.
   void stop_recording() { recording_ = false; }
 
   void present(const Display& display) override;
   void wait(KeySink& keys, int timeout_ms) override;
-  uint64_t now_ms() override { return inner_.now_ms(); }
-  int64_t clock_seconds() override { return inner_.clock_seconds(); }
-  void bell() override { inner_.bell(); }
-  Adapter adapter() override { return inner_.adapter(); }
-  [[noreturn]] void end_process(int status) override { inner_.end_process(status); }
 
  private:
-  ScriptedHost& inner_;
   const Display* shown_ = nullptr;
   uint64_t recorded_version_ = 0;
   bool recording_ = true;

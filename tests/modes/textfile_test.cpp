@@ -211,23 +211,17 @@ bool file_is_open(const std::filesystem::path& name) {
   return false;
 }
 
-class OpenFileProbe final : public Host {
+class OpenFileProbe final : public ForwardingHost {
  public:
-  OpenFileProbe(FrameRecorder& inner, std::filesystem::path file) : inner_(inner), file_(std::move(file)) {}
+  OpenFileProbe(FrameRecorder& inner, std::filesystem::path file)
+      : ForwardingHost(inner), file_(std::move(file)) {}
   bool open_in_graphics = false, saw_graphics = false;
   void present(const Display& d) override {
     if (d.graphics) saw_graphics = true, open_in_graphics |= file_is_open(file_);
-    inner_.present(d);
+    ForwardingHost::present(d);
   }
-  void wait(KeySink& keys, int timeout_ms) override { inner_.wait(keys, timeout_ms); }
-  uint64_t now_ms() override { return inner_.now_ms(); }
-  int64_t clock_seconds() override { return inner_.clock_seconds(); }
-  void bell() override { inner_.bell(); }
-  Adapter adapter() override { return inner_.adapter(); }
-  [[noreturn]] void end_process(int status) override { inner_.end_process(status); }
 
  private:
-  FrameRecorder& inner_;
   std::filesystem::path file_;
 };
 

@@ -72,7 +72,7 @@ bool AttributeRule::valid(uint8_t attribute) const {
 }
 
 MonkeyHost::MonkeyHost(ScriptedHost& inner, Random& random, uint64_t key_budget)
-    : inner_(inner), random_(random), key_budget_(key_budget) {
+    : ForwardingHost(inner), script_(inner), random_(random), key_budget_(key_budget) {
   config_file_.start();
 }
 
@@ -88,7 +88,7 @@ std::string MonkeyHost::recent_keys() const {
 
 void MonkeyHost::present(const Display& display) {
   shown_ = &display;
-  inner_.present(display);
+  ForwardingHost::present(display);
 }
 
 void MonkeyHost::wait(KeySink& keys, int timeout_ms) {
@@ -106,7 +106,7 @@ void MonkeyHost::wait(KeySink& keys, int timeout_ms) {
       throw InvariantBroken("the program runs on without reading a key");
     if (timeout_ms > 0) maybe_key_during(timeout_ms);
   }
-  inner_.wait(keys, timeout_ms);
+  ForwardingHost::wait(keys, timeout_ms);
 }
 
 void MonkeyHost::check_now() {
@@ -128,20 +128,20 @@ uint16_t MonkeyHost::next_key() {
 // With no keys left the scripted host ends the run at this read.
 void MonkeyHost::feed_blocking_read() {
   if (key_budget_ == 0) return;
-  if (!happens(random_, burst_chance)) return void(inner_.key(next_key()));
+  if (!happens(random_, burst_chance)) return void(script_.key(next_key()));
   std::vector<uint16_t> burst;
   for (int n = between(random_, 2, 6); n > 0 && key_budget_ > 0; --n) burst.push_back(next_key());
-  inner_.burst(burst);
+  script_.burst(burst);
 }
 
 void MonkeyHost::maybe_key_during(int timeout_ms) {
   if (key_budget_ == 0 || !happens(random_, key_in_delay_chance)) return;
-  inner_.key_at(inner_.now() + uint64_t(between(random_, 0, timeout_ms)), next_key());
+  script_.key_at(script_.now() + uint64_t(between(random_, 0, timeout_ms)), next_key());
 }
 
 void MonkeyHost::check_time() {
-  if (inner_.now() < last_now_) throw InvariantBroken("virtual time went back");
-  last_now_ = inner_.now();
+  if (script_.now() < last_now_) throw InvariantBroken("virtual time went back");
+  last_now_ = script_.now();
 }
 
 void MonkeyHost::check_screen() {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/scripted/forwarding_host.h"
 #include "host/scripted/scripted_host.h"
 #include "tests/monkey/config_file_watch.h"
 #include "tests/monkey/monkey_keys.h"
@@ -35,7 +36,7 @@ class AttributeRule {
 // Which screen a key read waits on, told by its texts: how deep the walks go.
 std::string screen_name(const Display& display);
 
-class MonkeyHost final : public Host {
+class MonkeyHost final : public ForwardingHost {
  public:
   MonkeyHost(ScriptedHost& inner, Random& random, uint64_t key_budget);
   uint64_t keys_sent() const { return keys_sent_; }
@@ -48,11 +49,6 @@ class MonkeyHost final : public Host {
 
   void present(const Display& display) override;
   void wait(KeySink& keys, int timeout_ms) override;
-  uint64_t now_ms() override { return inner_.now_ms(); }
-  int64_t clock_seconds() override { return inner_.clock_seconds(); }
-  void bell() override { inner_.bell(); }
-  Adapter adapter() override { return inner_.adapter(); }
-  [[noreturn]] void end_process(int status) override { inner_.end_process(status); }
 
  private:
   uint16_t next_key();
@@ -61,7 +57,7 @@ class MonkeyHost final : public Host {
   void check_time();
   void check_screen();
 
-  ScriptedHost& inner_;
+  ScriptedHost& script_;
   Random& random_;
   uint64_t key_budget_;
   uint64_t keys_sent_ = 0;
