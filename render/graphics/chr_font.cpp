@@ -1,5 +1,7 @@
 #include "render/graphics/chr_font.h"
 
+#include <algorithm>
+
 namespace hdy {
 
 namespace {
@@ -92,6 +94,17 @@ std::optional<ChrFont> parse_chr(const uint8_t* data, size_t size, std::string* 
     if (!decode_run(r, run, font.strokes[i], error)) return std::nullopt;
   }
   return font;
+}
+
+GlyphExtent glyph_extent(const std::vector<StrokeOp>& ops) {
+  GlyphExtent e;
+  for (const StrokeOp& op : ops) {
+    e.left = std::min<int>(e.left, op.x);
+    e.right = std::max<int>(e.right, op.x);
+    e.bottom = std::min<int>(e.bottom, op.y);
+    e.top = std::max<int>(e.top, op.y);
+  }
+  return e;
 }
 
 }  // namespace hdy

@@ -31,6 +31,12 @@ struct ChrFont {
   const std::vector<StrokeOp>& glyph(int code) const;
 };
 
+// The extremes of a glyph's coordinates; an empty glyph keeps the starting values.
+struct GlyphExtent {
+  int left = 127, right = -128, bottom = 127, top = -128;
+};
+GlyphExtent glyph_extent(const std::vector<StrokeOp>& ops);
+
 // Decodes a CHR image. Refuses a wrong signature, sizes or offsets that point outside the image,
 // and stroke runs that are not ended inside it; `error` then says why.
 std::optional<ChrFont> parse_chr(const uint8_t* data, size_t size, std::string* error = nullptr);

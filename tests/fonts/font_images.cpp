@@ -1,6 +1,5 @@
 #include "tests/fonts/font_images.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "render/fonts/embedded_fonts.h"
@@ -26,17 +25,6 @@ const ChrFont& myfont() {
 const ChrFont& small_font() {
   static const ChrFont font = parsed(small_chr, small_chr_size);
   return font;
-}
-
-Extent extent(const std::vector<StrokeOp>& ops) {
-  Extent e;
-  for (const StrokeOp& op : ops) {
-    e.left = std::min<int>(e.left, op.x);
-    e.right = std::max<int>(e.right, op.x);
-    e.bottom = std::min<int>(e.bottom, op.y);
-    e.top = std::max<int>(e.top, op.y);
-  }
-  return e;
 }
 
 }  // namespace hdy::test

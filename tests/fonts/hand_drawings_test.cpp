@@ -31,7 +31,7 @@ TEST(HandDrawings, OperationCountsWithinBounds) {
 TEST(HandDrawings, ExtentsWithinBounds) {
   for (const char code : hands()) {
     SCOPED_TRACE(std::string(1, code));
-    const Extent e = extent(myfont().glyph(code));
+    const GlyphExtent e = glyph_extent(myfont().glyph(code));
     EXPECT_GE(e.top, 27);
     EXPECT_LE(e.top, 46);
     EXPECT_GE(e.left, 1);
@@ -51,7 +51,7 @@ TEST(HandDrawings, JHasTheMostOperations) {
 TEST(HandDrawings, SideHandsAreTheLowest) {
   int upright_lowest = 127, side_highest = -128;
   for (const char code : hands()) {
-    const int top = extent(myfont().glyph(code)).top;
+    const int top = glyph_extent(myfont().glyph(code)).top;
     if (std::string("GHPQ").find(code) != std::string::npos)
       side_highest = std::max(side_highest, top);
     else

@@ -115,7 +115,7 @@ TEST(MyfontImage, PunctuationAtTextSize) {
     if (!is_punctuation(code)) continue;
     SCOPED_TRACE("code " + std::to_string(code));
     EXPECT_TRUE(draws(font.glyph(code)));
-    const Extent e = extent(font.glyph(code));
+    const GlyphExtent e = glyph_extent(font.glyph(code));
     EXPECT_GE(e.bottom, -7);
     EXPECT_LE(e.top, 32);
     EXPECT_GE(e.left, 0);
@@ -126,7 +126,7 @@ TEST(MyfontImage, PunctuationAtTextSize) {
 TEST(MyfontImage, AccentedCapitalE) {
   const ChrFont& font = myfont();
   EXPECT_TRUE(draws(font.glyph(144)));
-  const Extent e = extent(font.glyph(144));
+  const GlyphExtent e = glyph_extent(font.glyph(144));
   EXPECT_GE(e.bottom, 0);
   EXPECT_LE(e.right, 20);
 }

@@ -28,7 +28,7 @@ TEST(SmallFont, GlyphsStayBetweenDescendersAndCapitals) {
   const ChrFont& font = small_font();
   for (int code = 33; code < 127; ++code) {
     SCOPED_TRACE(std::string(1, char(code)));
-    const Extent e = extent(font.glyph(code));
+    const GlyphExtent e = glyph_extent(font.glyph(code));
     EXPECT_GE(e.bottom, -2);
     EXPECT_LE(e.top, 6);
     EXPECT_GE(e.left, 0);

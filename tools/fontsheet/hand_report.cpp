@@ -8,22 +8,7 @@ namespace hdy::sheet {
 
 namespace {
 
-struct Extent {
-  int left = 127, right = -128, bottom = 127, top = -128;
-};
-
-Extent extent(const std::vector<StrokeOp>& ops) {
-  Extent e;
-  for (const StrokeOp& op : ops) {
-    e.left = std::min<int>(e.left, op.x);
-    e.right = std::max<int>(e.right, op.x);
-    e.bottom = std::min<int>(e.bottom, op.y);
-    e.top = std::max<int>(e.top, op.y);
-  }
-  return e;
-}
-
-std::string faults(size_t ops, const Extent& e, int width) {
+std::string faults(size_t ops, const GlyphExtent& e, int width) {
   std::string f;
   if (ops < 48 || ops > 106) f += " ops-outside-48..106";
   if (e.top < 27 || e.top > 46) f += " top-outside-27..46";
@@ -41,7 +26,7 @@ bool drawn(const ChrFont& font, int code) {
 void line(const ChrFont& font, int code, std::ostream& out) {
   const auto& ops = font.glyph(code);
   if (!drawn(font, code)) return void(out << char(code) << "    not drawn\n");
-  const Extent e = extent(ops);
+  const GlyphExtent e = glyph_extent(ops);
   const int width = font.width(code);
   char text[160];
   std::snprintf(text, sizeof text, "%c  %4zu  x %3d..%-3d  y %3d..%-3d  width %3d  margin %3d",
@@ -69,11 +54,11 @@ void check_side_hands(const ChrFont& font, std::ostream& out) {
   std::string lower;
   int side_top = -128;
   for (const char code : side)
-    if (drawn(font, code)) side_top = std::max(side_top, extent(font.glyph(code)).top);
+    if (drawn(font, code)) side_top = std::max(side_top, glyph_extent(font.glyph(code)).top);
   for (const char code : hands)
     if (drawn(font, code) && side.find(code) == std::string::npos &&
-        extent(font.glyph(code)).top < side_top)
-      lower += std::string(" ") + code + " " + std::to_string(extent(font.glyph(code)).top);
+        glyph_extent(font.glyph(code)).top < side_top)
+      lower += std::string(" ") + code + " " + std::to_string(glyph_extent(font.glyph(code)).top);
   if (!lower.empty())
     out << "G H P Q (tops up to " << side_top << ") must be the lowest; lower:" << lower << "\n";
 }
