@@ -137,9 +137,9 @@ TEST(FontcCommand, ExitsWithOneAndTheLine) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream err(dir / "err.txt");
-  const std::string message((std::istreambuf_iterator<char>(err)),
-                            std::istreambuf_iterator<char>());
+  std::ostringstream err;
+  err << std::ifstream(dir / "err.txt").rdbuf();
+  const std::string message = err.str();
   EXPECT_NE(message.find("bad.hfs:5: coordinate 99"), std::string::npos) << message;
   EXPECT_FALSE(std::filesystem::exists(dir / "out.chr"));
   std::filesystem::remove_all(dir);

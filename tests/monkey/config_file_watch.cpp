@@ -30,7 +30,7 @@ std::string config_file_state() {
     if (!is_config_file_name(name)) continue;
     if (!names.empty()) return "two spellings: " + names + " and " + name;
     names = name;
-    state = entry.is_directory() ? "folder" : "=" + contents(entry.path());
+    state = entry.is_directory() ? "folder" : std::string("=").append(contents(entry.path()));
   }
   return state;
 }

@@ -33,8 +33,11 @@ uint64_t keys_per_seed() {
 
 // What a sanitizer's report cannot say by itself: which walk it stopped.
 std::string walk_in_progress;
-void name_the_walk() {
-  std::fprintf(stderr, "\nmonkey: %s\n", walk_in_progress.c_str());
+void name_walks_in_sanitizer_reports() {
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback(
+      [] { std::fprintf(stderr, "\nmonkey: %s\n", walk_in_progress.c_str()); });
+#endif
 }
 
 struct RunEnd {
@@ -118,11 +121,7 @@ void walk(uint64_t seed) {
 
 class Monkey : public ::testing::TestWithParam<uint64_t> {
  protected:
-  static void SetUpTestSuite() {
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(name_the_walk);
-#endif
-  }
+  static void SetUpTestSuite() { name_walks_in_sanitizer_reports(); }
 };
 
 TEST_P(Monkey, RandomWalkKeepsEveryInvariant) {
@@ -137,9 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 2, 3, 5, 8, 13, 21,
 TEST(MonkeyReplay, SeedFromTheEnvironment) {
   const char* seed = std::getenv("HANDORY_MONKEY_SEED");
   if (!seed) GTEST_SKIP() << "HANDORY_MONKEY_SEED is not set";
-#if defined(__SANITIZE_ADDRESS__)
-  __sanitizer_set_death_callback(name_the_walk);
-#endif
+  name_walks_in_sanitizer_reports();
   walk(std::strtoull(seed, nullptr, 10));
 }
 

@@ -30,7 +30,7 @@ class MenuTest : public ::testing::Test {
   }
   void grid_of(int count) {
     labels_.clear();
-    for (int i = 0; i < count; ++i) labels_.push_back("W" + std::to_string(i));
+    for (int i = 0; i < count; ++i) labels_.push_back(std::string("W").append(std::to_string(i)));
     menu_clear();
     for (int i = 0; i < count; ++i) menu_add_item(4 + i / 5, 2 + 16 * (i % 5), labels_[size_t(i)].c_str());
   }
