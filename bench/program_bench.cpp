@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "config/config.h"
+#include "config/config_record.h"
 #include "host/common/raster.h"
 #include "host/scripted/run_program.h"
 #include "machine/machine.h"
@@ -17,12 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The default configuration record, so that start-up shows no notice and waits for no key.
-const std::string default_config(
-    "\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00"
-    "HDY.TXT\x00\x00\x00\x00\x00"
-    "\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00"
-    "LS1D\x00",
-    41);
+std::string default_config() {
+  config_defaults();
+  const ConfigRecord record = config_to_record(config);
+  return std::string(record.begin(), record.end());
+}
 
 // A working folder like the one `make run` prepares.
 void prepare(const TempWorkDir& dir) {
@@ -30,7 +31,7 @@ void prepare(const TempWorkDir& dir) {
   std::error_code ignored;
   for (const fs::directory_entry& file : fs::directory_iterator(data, ignored))
     fs::copy_file(file.path(), dir.path() / file.path().filename(), ignored);
-  dir.write("HDY.CFG", default_config);
+  dir.write("HDY.CFG", default_config());
 }
 
 constexpr int esc_presses = 200;
