@@ -4,86 +4,10 @@
 // Usage: node page_test.js <site folder> <folder for screenshots>
 'use strict';
 
-const fs = require('fs');
-const http = require('http');
-const path = require('path');
-const { execFileSync } = require('child_process');
-const { chromium } = require('playwright-core');
+const { check, screenText, screenState, waitForText, waitForGraphics, ink, waitForInk, press,
+        highlighted, waitForBar, run, waitMs } = require('./harness');
 
 const [site, screens] = process.argv.slice(2);
-const waitMs = 15000;
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                '.wasm': 'application/wasm' };
-
-// Serves the site folder on a free port of this machine only.
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://here').pathname) || 'index.html';
-    fs.readFile(path.join(folder, name), (error, bytes) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
-      response.end(bytes);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function chromiumOnPath() {
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
-// Debian's chromium in CI: no display, no GPU, a small /dev/shm, and no sandbox as root.
-function launchOptions() {
-  const args = ['--disable-gpu', '--disable-dev-shm-usage', '--no-first-run', '--mute-audio'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return { executablePath: chromiumOnPath(), headless: true, args };
-}
-
-let failures = 0;
-function check(condition, what) {
-  console.log((condition ? 'ok   ' : 'FAIL ') + what);
-  if (!condition) failures++;
-}
-
-const screenText = (page) => page.evaluate(() => Module.hdyScreenText());
-const screenState = (page) => page.evaluate(() => Module.hdyScreen());
-
-// The text screen is shown and holds `text` (its cells stay as they were under a graphics screen).
-async function waitForText(page, text) {
-  await page.waitForFunction((t) => window.Module && Module.hdyScreenText && !Module.hdyScreen().graphics &&
-                                    Module.hdyScreenText().join('\n').includes(t),
-                             text, { timeout: waitMs });
-}
-
-async function waitForGraphics(page, graphics) {
-  await page.waitForFunction((g) => Module.hdyScreen().graphics === g, graphics,
-                             { timeout: waitMs });
-}
-
-const ink = (page) => page.evaluate(() => window.testInk());
-
-async function waitForInk(page, least) {
-  await page.waitForFunction((n) => window.testInk() >= n, least, { timeout: waitMs });
-}
-
-async function press(page, ...keys) {
-  for (const key of keys) await page.keyboard.press(key);
-}
-
-async function shoot(page, name) {
-  await page.screenshot({ path: path.join(screens, name + '.png') });
-}
-
-const menuRow = { Letters: 5, Words: 6 };
-const menuColumn = 34;
-
-async function highlighted(page, entry) {
-  return page.evaluate(([c, r]) => Module.hdyAttribute(c, r), [menuColumn, menuRow[entry]]);
-}
 
 async function titleScreen(page) {
   const started = Date.now();
@@ -94,7 +18,7 @@ async function titleScreen(page) {
   await waitForText(page, '**  Handory  **');
   const rows = await screenText(page);
   check(rows[5].includes('Letters') && rows[12].includes('Exit'), 'the title screen shows the menu');
-  await shoot(page, 'title');
+  await page.shoot('title');
 }
 
 async function menuMoves(page) {
@@ -102,12 +26,10 @@ async function menuMoves(page) {
   const plain = await highlighted(page, 'Words');
   check(bar !== plain, 'the bar starts on Letters');
   await press(page, 'ArrowDown');
-  await page.waitForFunction(([c, r, a]) => Module.hdyAttribute(c, r) === a,
-                             [menuColumn, menuRow.Words, bar], { timeout: waitMs });
+  await waitForBar(page, 'Words', bar);
   check(await highlighted(page, 'Letters') === plain, 'Down moves the bar to Words');
   await press(page, 'ArrowUp');
-  await page.waitForFunction(([c, r, a]) => Module.hdyAttribute(c, r) === a,
-                             [menuColumn, menuRow.Letters, bar], { timeout: waitMs });
+  await waitForBar(page, 'Letters', bar);
   check(true, 'Up moves it back');
 }
 
@@ -130,7 +52,7 @@ async function letters(page) {
   await press(page, 'b');
   await waitForInk(page, before + 100);
   check(true, `Letters draws the sign for B (${await ink(page) - before} more pixels)`);
-  await shoot(page, 'letters');
+  await page.shoot('letters');
   await press(page, 'Escape');
   await waitForText(page, '**  Handory  **');
 }
@@ -195,7 +117,7 @@ async function setupToVga(page) {
   for (let i = 0; i < 10; i++) await press(page, 'ArrowDown');
   await press(page, 'Enter', 'v');
   await waitForText(page, 'VGA');
-  await shoot(page, 'setup');
+  await page.shoot('setup');
   await press(page, 'Escape');
   await waitForText(page, 'Save new configuration file (Y/N)?');
   await press(page, 'y');
@@ -209,7 +131,7 @@ async function exitAndStartAgain(page) {
   await page.waitForSelector('#ended:not([hidden])', { timeout: waitMs });
   check((await page.textContent('#ended h1')) === 'Handory has ended', 'Exit shows "Handory has ended"');
   check((await screenState(page)).status === 0, 'with status 0');
-  await shoot(page, 'ended');
+  await page.shoot('ended');
   await page.click('#start-again');
   await waitForText(page, '**  Handory  **');
   check(!(await screenText(page)).join('\n').includes('Configuration file not found'),
@@ -231,7 +153,7 @@ async function keptConfigurationInForce(page) {
   const before = await ink(page);
   await press(page, 'a');
   await waitForInk(page, before + 100);
-  await shoot(page, 'letters-vga');
+  await page.shoot('letters-vga');
   await press(page, 'Escape');
   await waitForText(page, '**  Handory  **');
 }
@@ -254,50 +176,6 @@ async function idle(page) {
   check(wakes < 20, 'waiting for a key does not poll');
 }
 
-// Put in the page before its own scripts. Whether a key was kept from the browser is read once
-// its handling is over; the ink is the canvas's pixels that are not black, as the learner sees.
-function testHelpers() {
-  window.testPrevented = {};
-  window.addEventListener('keydown', (e) => {
-    setTimeout(() => { window.testPrevented[e.code] = e.defaultPrevented; });
-  });
-  window.testInk = () => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let count = 0;
-    for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) count++;
-    return count;
-  };
-}
-
-async function main() {
-  fs.mkdirSync(screens, { recursive: true });
-  const server = await serve(site);
-  const browser = await chromium.launch(launchOptions());
-  const errors = [];
-  const page = await browser.newPage({ viewport: { width: 1024, height: 800 } });
-  let current = '';
-  try {
-    page.siteUrl = `http://127.0.0.1:${server.address().port}/`;
-    page.on('pageerror', (error) => errors.push(error.message));
-    await page.addInitScript(testHelpers);
-    for (const step of [titleScreen, menuMoves, help, letters, quiz, words, dictionary, ownTextFile,
-                        setupToVga, idle, exitAndStartAgain, keptConfigurationInForce]) {
-      current = step.name;
-      await step(page);
-    }
-  } catch (error) {
-    console.log(`FAIL in ${current}: ${error.message.split('\n')[0]}`);
-    await shoot(page, 'failed');
-    console.log((await screenText(page)).join('\n'));
-    failures++;
-  } finally {
-    await browser.close();
-    server.close();
-  }
-  check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
-  console.log(`screenshots in ${screens}`);
-  process.exit(failures === 0 ? 0 : 1);
-}
-
-main();
+run(site, screens, { viewport: { width: 1024, height: 800 } },
+    [titleScreen, menuMoves, help, letters, quiz, words, dictionary, ownTextFile, setupToVga, idle,
+     exitAndStartAgain, keptConfigurationInForce]);
