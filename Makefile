@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 45
 FUZZ_LONG_SECONDS ?= 3600
 FUZZ_LONG_OPTIONS ?= -fork=$(shell echo $$(( $(JOBS) / 4 > 1 ? $(JOBS) / 4 : 1 )))
 
-.PHONY: deps build run test bench sheets clean fuzz-build fuzz fuzz-long web run-web
+.PHONY: deps build run test bench sheets clean fuzz-build fuzz fuzz-long web run-web deb deb-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,7 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DHANDORY_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) deb-test
 	$(MAKE) fuzz
 
 # The web page: emscripten builds the program and the browser host, taking the fonts and data
@@ -38,6 +39,14 @@ web: build
 run-web: web
 	@echo "Handory is at http://localhost:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web/site
+
+# The Debian package (build/deb/handory_VERSION-1_ARCH.deb), checked by lintian; the test unpacks
+# it into a temporary root and runs it from there, never installing it on this machine.
+deb: deps
+	bash scripts/build-deb.sh build/deb
+
+deb-test: deb
+	bash tests/package/package_run.sh build/deb/handory_*.deb
 
 # The fuzz targets: a clang build with the sanitizers and libFuzzer, not part of the others.
 fuzz-build: deps

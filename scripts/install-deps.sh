@@ -7,6 +7,7 @@ packages=(
   zlib1g-dev libsdl2-dev libchafa-dev libglib2.0-dev console-data
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool tmux imagemagick
+  dpkg-dev lintian desktop-file-utils appstream man-db file
 )
 if [ "${HANDORY_WITH_FUZZ:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 if [ "${HANDORY_WITH_WEB:-1}" = 1 ]; then

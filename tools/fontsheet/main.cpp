@@ -1,18 +1,22 @@
 // fontsheet: draws a CHR font through the program's graphics library into PNG contact sheets.
 //   fontsheet FONT.CHR OUTDIR [--hands] [--prompts] [--report]
+//   fontsheet FONT.CHR OUTDIR --icon CHAR
 // writes OUTDIR/NAME.png (every glyph labelled with its code), with --hands NAME-cga.png and
 // NAME-vga.png (the signs at the hand sizes of those screens, each letter's left hand beside
 // it), with --prompts the same two files showing the font as the prompt font; --report prints
-// the hands' figures. NAME is the file name of FONT.CHR without its extension.
+// the hands' figures. NAME is the file name of FONT.CHR without its extension. --icon writes
+// only the program's icon, drawn from CHAR: OUTDIR/SIZE.png at the usual icon sizes and icon.svg.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string_view>
 
 #include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
 #include "render/graphics/graphics.h"
 #include "tools/fontsheet/hand_report.h"
+#include "tools/fontsheet/icon.h"
 #include "tools/fontsheet/sections.h"
 
 namespace {
@@ -22,6 +26,7 @@ namespace fs = std::filesystem;
 struct Arguments {
   fs::path font, out;
   bool hands = false, prompts = false, report = false;
+  int icon = 0;  // the character the icon is drawn from, 0 for the sheets
 };
 
 bool parse_arguments(int argc, char** argv, Arguments& args) {
@@ -34,6 +39,8 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
       args.prompts = true;
     else if (arg == "--report")
       args.report = true;
+    else if (arg == "--icon" && i + 1 < argc && std::string_view(argv[i + 1]).size() == 1)
+      args.icon = static_cast<unsigned char>(argv[++i][0]);
     else
       paths.push_back(arg);
   }
@@ -84,6 +91,20 @@ bool write_sheets(const Arguments& args, const hdy::ChrFont& font, int slot) {
   return ok;
 }
 
+constexpr int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+bool write_icons(const Arguments& args, const hdy::ChrFont& font) {
+  bool ok = true;
+  for (int size : icon_sizes)
+    ok = write(hdy::sheet::icon_image(font, args.icon, size),
+               args.out / (std::to_string(size) + ".png")) &&
+         ok;
+  std::ofstream svg(args.out / "icon.svg");
+  svg << hdy::sheet::icon_svg(font, args.icon);
+  if (!svg.flush()) std::cerr << "fontsheet: cannot write " << args.out / "icon.svg" << "\n";
+  return ok && bool(svg);
+}
+
 // Draws the sheets of one font on a scripted host.
 int draw(const Arguments& args, const std::vector<uint8_t>& image, const hdy::ChrFont& font) {
   hdy::ScriptedHost host;
@@ -102,7 +123,8 @@ int draw(const Arguments& args, const std::vector<uint8_t>& image, const hdy::Ch
 int main(int argc, char** argv) {
   Arguments args;
   if (!parse_arguments(argc, argv, args)) {
-    std::cerr << "usage: fontsheet FONT.CHR OUTDIR [--hands] [--prompts] [--report]\n";
+    std::cerr << "usage: fontsheet FONT.CHR OUTDIR [--hands] [--prompts] [--report]\n"
+                 "       fontsheet FONT.CHR OUTDIR --icon CHAR\n";
     return 1;
   }
   const std::vector<uint8_t> image = read_bytes(args.font);
@@ -114,5 +136,6 @@ int main(int argc, char** argv) {
   }
   args.out = fs::absolute(args.out);
   fs::create_directories(args.out);
+  if (args.icon) return write_icons(args, *font) ? 0 : 1;
   return draw(args, image, *font);
 }
