@@ -91,7 +91,7 @@ bool write_sheets(const Arguments& args, const hdy::ChrFont& font, int slot) {
   return ok;
 }
 
-constexpr int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 192, 256, 512};
 
 bool write_icons(const Arguments& args, const hdy::ChrFont& font) {
   bool ok = true;
