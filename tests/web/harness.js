@@ -4,6 +4,7 @@
 
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
@@ -14,9 +15,9 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
                 '.wasm': 'application/wasm', '.json': 'application/manifest+json',
                 '.png': 'image/png' };
 
-// Serves the site folder on a free port of this machine only; `stop` also drops the connections
-// a browser keeps open, so that nothing more can be fetched.
-function serve(folder) {
+// Serves the site folder on this machine only, on `port` or a free one; `stop` also drops the
+// connections a browser keeps open, so that nothing more can be fetched.
+function serve(folder, port = 0) {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://here').pathname) || 'index.html';
     fs.readFile(path.join(folder, name), (error, bytes) => {
@@ -32,18 +33,21 @@ function serve(folder) {
     server.close();
     server.closeAllConnections();
   };
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 function chromiumOnPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// Debian's chromium in CI: no display, no GPU, a small /dev/shm, and no sandbox as root.
-function launch() {
+// Debian's chromium in CI: no display, no GPU, a small /dev/shm, and no sandbox as root. A
+// profile of its own in `folder`, as a learner's browser has (a private window could not
+// install the page).
+function launch(folder, options) {
   const args = ['--disable-gpu', '--disable-dev-shm-usage', '--no-first-run', '--mute-audio'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: chromiumOnPath(), headless: true, args });
+  return chromium.launchPersistentContext(folder, { executablePath: chromiumOnPath(),
+                                                    headless: true, args, ...options });
 }
 
 let failures = 0;
@@ -110,13 +114,12 @@ function testHelpers() {
 // step that throws ends the run with a screenshot and the screen's text. Exits with the tally.
 async function run(site, screens, options, steps) {
   fs.mkdirSync(screens, { recursive: true });
-  const server = await serve(site);
-  const browser = await launch();
-  const context = await browser.newContext(options);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'handory-browser-'));
+  const context = await launch(profile, options);
   const page = await context.newPage();
   const errors = [];
-  page.siteUrl = `http://127.0.0.1:${server.address().port}/`;
-  page.server = server;
+  page.server = await serve(site);
+  page.siteUrl = `http://127.0.0.1:${page.server.address().port}/`;
   page.shoot = (name) => page.screenshot({ path: path.join(screens, name + '.png') });
   page.on('pageerror', (error) => errors.push(error.message));
   await page.addInitScript(testHelpers);
@@ -132,13 +135,14 @@ async function run(site, screens, options, steps) {
     console.log((await screenText(page).catch(() => [])).join('\n'));
     failures++;
   } finally {
-    await browser.close();
-    server.stop();
+    await context.close();
+    page.server.stop();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
   check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   console.log(`screenshots in ${screens}`);
   process.exit(failures === 0 ? 0 : 1);
 }
 
-module.exports = { waitMs, check, screenText, screenState, waitForText, waitForGraphics, ink,
+module.exports = { waitMs, serve, check, screenText, screenState, waitForText, waitForGraphics, ink,
                    waitForInk, press, highlighted, waitForBar, run };

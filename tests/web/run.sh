@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web page from a native build's generated sources and data (only what changed),
-# then opens it in headless Chromium and drives it (page_test.js).
+# then opens it in headless Chromium and drives it (page_test.js, phone_test.js, offline_test.js).
 # Usage: run.sh <source folder> <native build folder> <web build folder>
 set -euo pipefail
 src=$1
@@ -36,4 +36,10 @@ installed() {
   installed || npm ci --prefix "$here" --no-audit --no-fund --loglevel=error
 ) 9<"$here"
 
-node "$here/page_test.js" "$web/site" "$web/screens"
+# The page on a desktop, on a phone, and offline; each one to its end, whatever the others did.
+status=0
+for test in page phone offline; do
+  echo "== ${test}_test.js"
+  node "$here/${test}_test.js" "$web/site" "$web/screens/$test" || status=1
+done
+exit $status

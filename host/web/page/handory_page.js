@@ -155,6 +155,7 @@
       this.wake = function () {};
       screenArea.hidden = status === 0;  // a failing end leaves its message in view
       toolbar.hidden = true;
+      document.getElementById('keys').hidden = true;
       endedPanel.hidden = false;
       document.getElementById('start-again').focus();
     },
@@ -171,26 +172,42 @@
     return points.length === 1 ? points[0].codePointAt(0) : 0;
   }
 
-  function biosKey(event) {
-    if (event.isComposing || event.key === 'Dead' || event.key === 'Process') return 0;
+  // The BIOS word for a key (0 when the key is not the program's): `code` names its place on
+  // the keyboard, as KeyboardEvent.code does, `character` the code point it typed or 0.
+  function biosWord(code, character, modifierBits) {
     const buffer = Module._hdy_web_key_code_buffer();
-    Module.stringToUTF8(event.code, buffer, Module._hdy_web_key_code_buffer_size());
-    return Module._hdy_web_bios_key(typedCharacter(event), modifiers(event));
+    Module.stringToUTF8(code, buffer, Module._hdy_web_key_code_buffer_size());
+    return Module._hdy_web_bios_key(character, modifierBits);
   }
 
-  function isFormControl(target) {
-    return target instanceof HTMLInputElement || target instanceof HTMLButtonElement;
+  // Hands a key to the program, from the keyboard or from the keys on the page; false when it
+  // is not the program's.
+  function press(code, character, modifierBits) {
+    if (page.hasEnded || !Module.calledRun) return false;
+    startAudio();
+    const word = biosWord(code, character, modifierBits);
+    if (word === 0) return false;
+    if (page.keys.length < keyQueueLimit) page.keys.push(word);
+    page.wake();
+    return true;
+  }
+
+  // A form control keeps its keys, unless it is there to type into the program.
+  function keepsItsKeys(target) {
+    const control = target instanceof HTMLInputElement || target instanceof HTMLButtonElement;
+    return control && !('programKeys' in target.dataset);
+  }
+
+  // A device's own keyboard may name a key (Enter, Backspace) without telling its place.
+  function keyCode(event) {
+    return event.code || (Array.from(event.key).length > 1 ? event.key : '');
   }
 
   // Keys the program takes are kept from the browser (Tab, F1, the arrows, Backspace...).
   function onKeyDown(event) {
-    if (page.hasEnded || !Module.calledRun || isFormControl(event.target)) return;
-    startAudio();
-    const word = biosKey(event);
-    if (word === 0) return;
-    event.preventDefault();
-    if (page.keys.length < keyQueueLimit) page.keys.push(word);
-    page.wake();
+    if (keepsItsKeys(event.target)) return;
+    if (event.isComposing || event.key === 'Dead' || event.key === 'Process') return;
+    if (press(keyCode(event), typedCharacter(event), modifiers(event))) event.preventDefault();
   }
 
   async function onFilePicked() {
@@ -242,8 +259,16 @@
   document.getElementById('start-again').addEventListener('click', () => location.reload());
   canvas.focus();
 
+  // Every file of the page is kept for use offline (service_worker.js), where the browser can.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('service_worker.js').catch((error) => {
+      console.warn('Handory: this browser will not keep the page for use offline: ' + error);
+    });
+  }
+
   window.Module = {
     hdyPage: page,
+    hdyPress: press,
     hdyScreenText: screenText,
     hdyAttribute: screenAttribute,
     hdyScreen: screenState,
