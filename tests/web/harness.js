@@ -94,6 +94,23 @@ async function waitForBar(page, entry, bar) {
                              [menuColumn, menuRow[entry], bar], { timeout: waitMs });
 }
 
+// From the main menu: Setup, its adapter item set to VGA.
+async function chooseVgaInSetup(page) {
+  await press(page, 's');
+  await waitForText(page, 'S E T U P');
+  for (let i = 0; i < 10; i++) await press(page, 'ArrowDown');
+  await press(page, 'Enter', 'v');
+  await waitForText(page, 'VGA');
+}
+
+// Leaves Setup, answering its question with `answer` (y or n), back to the main menu.
+async function leaveSetup(page, answer) {
+  await press(page, 'Escape');
+  await waitForText(page, 'Save new configuration file (Y/N)?');
+  await press(page, answer);
+  await waitForText(page, '**  Handory  **');
+}
+
 // Put in the page before its own scripts. Whether a key was kept from the browser is read once
 // its handling is over; the ink is the canvas's pixels that are not black, as the learner sees.
 function testHelpers() {
@@ -145,4 +162,4 @@ async function run(site, screens, options, steps) {
 }
 
 module.exports = { waitMs, serve, check, screenText, screenState, waitForText, waitForGraphics, ink,
-                   waitForInk, press, highlighted, waitForBar, run };
+                   waitForInk, press, highlighted, waitForBar, chooseVgaInSetup, leaveSetup, run };

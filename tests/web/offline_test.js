@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { serve, check, screenText, screenState, waitForText, waitForGraphics, ink, waitForInk,
-        press, run, waitMs } = require('./harness');
+        press, chooseVgaInSetup, leaveSetup, run, waitMs } = require('./harness');
 
 const [site, screens] = process.argv.slice(2);
 
@@ -63,15 +63,8 @@ async function lettersOffline(page) {
 }
 
 async function setupToVga(page) {
-  await press(page, 's');
-  await waitForText(page, 'S E T U P');
-  for (let i = 0; i < 10; i++) await press(page, 'ArrowDown');
-  await press(page, 'Enter', 'v');
-  await waitForText(page, 'VGA');
-  await press(page, 'Escape');
-  await waitForText(page, 'Save new configuration file (Y/N)?');
-  await press(page, 'y');
-  await waitForText(page, '**  Handory  **');
+  await chooseVgaInSetup(page);
+  await leaveSetup(page, 'y');
 }
 
 async function keptOverOfflineReload(page) {

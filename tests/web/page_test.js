@@ -5,7 +5,7 @@
 'use strict';
 
 const { check, screenText, screenState, waitForText, waitForGraphics, ink, waitForInk, press,
-        highlighted, waitForBar, run, waitMs } = require('./harness');
+        highlighted, waitForBar, chooseVgaInSetup, leaveSetup, run, waitMs } = require('./harness');
 
 const [site, screens] = process.argv.slice(2);
 
@@ -112,16 +112,9 @@ async function ownTextFile(page) {
 }
 
 async function setupToVga(page) {
-  await press(page, 's');
-  await waitForText(page, 'S E T U P');
-  for (let i = 0; i < 10; i++) await press(page, 'ArrowDown');
-  await press(page, 'Enter', 'v');
-  await waitForText(page, 'VGA');
+  await chooseVgaInSetup(page);
   await page.shoot('setup');
-  await press(page, 'Escape');
-  await waitForText(page, 'Save new configuration file (Y/N)?');
-  await press(page, 'y');
-  await waitForText(page, '**  Handory  **');
+  await leaveSetup(page, 'y');
   const kept = await page.evaluate(() => (localStorage.getItem('handory/HDY.CFG') || '').length);
   check(kept === 41, `Setup's answer Y keeps the 41-byte HDY.CFG in the browser (${kept} bytes)`);
 }
@@ -142,10 +135,7 @@ async function keptConfigurationInForce(page) {
   await press(page, 's');
   await waitForText(page, 'S E T U P');
   check((await screenText(page))[15].includes('VGA'), 'Setup shows the adapter saved before');
-  await press(page, 'Escape');
-  await waitForText(page, 'Save new configuration file (Y/N)?');
-  await press(page, 'n');
-  await waitForText(page, '**  Handory  **');
+  await leaveSetup(page, 'n');
   await press(page, 'l');
   await waitForGraphics(page, true);
   const state = await screenState(page);
