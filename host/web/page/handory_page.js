@@ -6,6 +6,7 @@
 (function () {
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
+  const stage = document.getElementById('stage');
   const screenArea = document.getElementById('screen-area');
   const loading = document.getElementById('loading');
   const endedPanel = document.getElementById('ended');
@@ -153,7 +154,7 @@
       this.hasEnded = true;
       this.endStatus = status;
       this.wake = function () {};
-      screenArea.hidden = status === 0;  // a failing end leaves its message in view
+      stage.hidden = status === 0;  // a failing end leaves its message in view
       toolbar.hidden = true;
       document.getElementById('keys').hidden = true;
       endedPanel.hidden = false;
@@ -260,10 +261,16 @@
   canvas.focus();
 
   // Every file of the page is kept for use offline (service_worker.js), where the browser can.
+  // Installed, the page asks the browser not to clear them, or HDY.CFG, when it runs short of
+  // room (asked in a tab, some browsers would put the question to the learner).
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('service_worker.js').catch((error) => {
       console.warn('Handory: this browser will not keep the page for use offline: ' + error);
     });
+  }
+  if (matchMedia('(display-mode: standalone)').matches && navigator.storage &&
+      navigator.storage.persist) {
+    navigator.storage.persist();
   }
 
   window.Module = {

@@ -16,13 +16,14 @@
     return Math.max(0, Math.min(width, height * 4 / 3));
   }
 
-  // Whole device pixels, and a whole multiple of the canvas's across where that costs little;
+  // Whole device pixels, and across a whole multiple of the canvas's where that costs little;
   // the rest of the way nearest-neighbour scaling keeps the pixels sharp.
   function crisp(width) {
     const ratio = window.devicePixelRatio || 1;
     const device = Math.floor(width * ratio);
     const whole = Math.floor(device / canvas.width) * canvas.width;
-    return (whole > 0 && whole >= device * (1 - integerLoss) ? whole : device) / ratio;
+    const across = whole > 0 && whole >= device * (1 - integerLoss) ? whole : device;
+    return { width: across / ratio, height: Math.round(across * 3 / 4) / ratio };
   }
 
   // The screen's width with the keys where `place` puts them.
@@ -45,9 +46,9 @@
       if (beside > under) stage.className = 'keys-beside';
       width = Math.max(beside, under);
     }
-    width = crisp(width);
-    canvas.style.width = width + 'px';
-    canvas.style.height = width * 3 / 4 + 'px';
+    const size = crisp(width);
+    canvas.style.width = size.width + 'px';
+    canvas.style.height = size.height + 'px';
   }
 
   window.addEventListener('resize', lay);
