@@ -5,7 +5,7 @@
 // Usage: node phone_test.js <site folder> <folder for screenshots>
 'use strict';
 
-const { check, waitForText, waitForGraphics, ink, waitForInk, highlighted, waitForBar, run,
+const { check, screenText, waitForText, waitForGraphics, ink, waitForInk, highlighted, waitForBar, run,
         waitMs } = require('./harness');
 
 const [site, screens] = process.argv.slice(2);
@@ -126,6 +126,33 @@ async function wordsByDeviceKeyboard(page) {
         'the letter key again puts the device keyboard away');
 }
 
+// A device keyboard that predicts may change a word while it is composed: the program gets
+// Backspace for what was taken back. Setup's file name editor shows what it got.
+async function composedWordInSetup(page) {
+  await page.tap('#type-key');
+  await page.keyboard.insertText('s');
+  await waitForText(page, 'S E T U P');
+  for (let i = 0; i < 7; i++) await tap(page, 'ArrowDown');
+  await tap(page, 'Enter');
+  await waitForText(page, 'Enter name of');
+  const ime = await page.context().newCDPSession(page);
+  for (const text of ['m', 'mi', 'mim', 'mime', 'mine'])
+    await ime.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  await ime.send('Input.insertText', { text: 'MINE' });
+  await page.keyboard.insertText('.TXT');
+  await page.waitForFunction(() => Module.hdyScreenText()[5].slice(59, 72).trim() === 'MINE.TXT', null,
+                             { timeout: waitMs }).catch(() => {});
+  const typed = (await screenText(page))[5].slice(59, 72).trim();
+  check(typed === 'MINE.TXT', `a word changed while composed arrives as it ends ("${typed}")`);
+  await page.shoot('phone-setup');
+  await tap(page, 'Escape');
+  await tap(page, 'Escape');
+  await waitForText(page, 'Save new configuration file (Y/N)?');
+  await tap(page, 'KeyN');
+  await waitForText(page, '**  Handory  **');
+  await page.tap('#type-key');
+}
+
 // Sideways the keys go beside the screen, which leaves it larger than under it.
 async function sideways(page) {
   await page.setViewportSize({ width: 844, height: 390 });
@@ -152,4 +179,4 @@ async function toolbarToggle(page) {
 
 run(site, screens, phone,
     [start, keysShown, upright, textfileByTaps, physicalKeyboard, heldKeyRepeats,
-     wordsByDeviceKeyboard, sideways, toolbarToggle]);
+     wordsByDeviceKeyboard, composedWordInSetup, sideways, toolbarToggle]);
