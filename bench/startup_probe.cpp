@@ -20,6 +20,7 @@ class FirstFrame final : public hdy::Host {
   int64_t clock_seconds() override { return window_.clock_seconds(); }
   void bell() override { window_.bell(); }
   hdy::Adapter adapter() override { return window_.adapter(); }
+  hdy::Storage& storage() override { return window_.storage(); }
   [[noreturn]] void end_process(int status) override {
     window_.end_process(status);
     std::abort();  // not reached: a host's end_process never returns

@@ -1,13 +1,11 @@
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/adapter_clamp.h"
 #include "config/config.h"
 #include "config/config_record.h"
-#include "config/replace_file.h"
-#include "machine/files.h"
 #include "machine/machine.h"
 #include "textui/console/console.h"
 
@@ -28,17 +26,26 @@ void use_defaults_with_notice() {
   clrscr();
 }
 
-// Reads records until one comes short: the last whole record stays, and a short read replaces
-// only the bytes it got, from the record's first byte on.
+// Records read in turn until one comes short: the last whole record stays, and a short one
+// replaces only the bytes it has, from the record's first byte on.
+void take_records(const std::vector<uint8_t>& bytes, ConfigRecord& record) {
+  size_t at = 0;
+  for (; bytes.size() - at >= record.size(); at += record.size())
+    std::copy_n(bytes.begin() + std::ptrdiff_t(at), record.size(), record.begin());
+  std::copy(bytes.begin() + std::ptrdiff_t(at), bytes.end(), record.begin());
+}
+
+// What the records give depends only on the file's length and its last whole record and the
+// bytes after it, so only those are read, however long the file.
 bool read_records(ConfigRecord& record) {
-  const std::optional<std::string> name = find_file(config_file_name);
-  std::FILE* file = name ? std::fopen(name->c_str(), "rb") : nullptr;
-  if (!file) return false;
-  ConfigRecord chunk{};
-  size_t got = 0;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) == chunk.size()) record = chunk;
-  std::copy_n(chunk.begin(), got, record.begin());
-  std::fclose(file);
+  Storage& storage = machine_storage();
+  const std::optional<FilePart> found = storage.read_file(config_file_name, 0, 0);
+  if (!found) return false;
+  const uint64_t whole = found->length / record.size();
+  const uint64_t from = whole > 0 ? (whole - 1) * record.size() : 0;
+  const std::optional<FilePart> last = storage.read_file(config_file_name, from, 2 * record.size());
+  if (!last) return false;
+  take_records(last->bytes, record);
   return true;
 }
 
@@ -60,7 +67,7 @@ void config_load() {
 
 void config_save() {
   const ConfigRecord record = config_to_record(config);
-  if (!replace_file(name_for_writing(config_file_name), record.data(), record.size()))
+  if (!machine_storage().replace_file(config_file_name, {record.begin(), record.end()}))
     config_save_failed();
 }
 

@@ -1,13 +1,12 @@
 // Entering the sign page's graphics: the layout for the adapter, the set's support font, the
 // mode, and the error box for each way this can fail.
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "config/config.h"
 #include "dictionary/sign_page.h"
 #include "dictionary/typed_ahead.h"
-#include "machine/files.h"
+#include "machine/machine.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "textui/box.h"
@@ -40,13 +39,6 @@ void set_page_layout() {
 std::string support_font_name() {
   if (strnlen(config.dict_set, 3) < 3) return {};
   return std::string(config.dict_set, 3) + "S.CHR";
-}
-
-bool readable(const std::string& name) {
-  const auto found = find_file(name);
-  std::FILE* file = found ? std::fopen(found->c_str(), "rb") : nullptr;
-  if (file) std::fclose(file);
-  return file != nullptr;
 }
 
 // The box stays on the screen until the grid is drawn again.
@@ -93,7 +85,7 @@ void enter_dict_graphics() {
   dict_graphics_error = 0;
   set_page_layout();
   const std::string name = support_font_name();
-  if (!readable(name))
+  if (!machine_storage().can_read(name))
     return error_box("Error:  Support file not found.", "Support file must be in current directory.");
   if (!install_support_font(name) || !start_graphics()) return;
   if (config.graph_driver != CGA) {

@@ -1,11 +1,10 @@
 // Reading the configured set's dictionary file into the table, once at start.
-#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "config/config.h"
 #include "dictionary/dictionary.h"
-#include "machine/files.h"
 #include "machine/machine.h"
 #include "textui/console/console.h"
 
@@ -51,15 +50,15 @@ std::string dictionary_file_name() {
 
 void dict_load() {
   dict_count = 0;
-  const auto name = find_file(dictionary_file_name());
-  std::FILE* file = name ? std::fopen(name->c_str(), "rb") : nullptr;
-  if (!file) cannot_open();
-  // The table holds 52 records: records beyond them are ignored, never stored past the table.
+  // The table holds 52 records: records beyond them are not read, never stored past the table.
   // An incomplete last record or a read error ends the set with the records read so far.
-  uint8_t record[dict_record_size];
-  while (dict_count < dict_capacity && std::fread(record, 1, sizeof record, file) == sizeof record)
-    dict_table[dict_count++] = decode(record);
-  std::fclose(file);
+  constexpr size_t record_size = dict_record_size;
+  const auto file =
+      machine_storage().read_file(dictionary_file_name(), 0, size_t(dict_capacity) * record_size);
+  if (!file) cannot_open();
+  const std::vector<uint8_t>& bytes = file->bytes;
+  for (size_t at = 0; bytes.size() - at >= record_size; at += record_size)
+    dict_table[dict_count++] = decode(bytes.data() + at);
 }
 
 }  // namespace hdy

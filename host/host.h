@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "machine/storage.h"
+
 namespace hdy {
 
 // The 80x25 text screen: each cell is a code-page-437 character (low byte) and a PC attribute
@@ -66,6 +68,8 @@ class Host {
   virtual int64_t clock_seconds() = 0;
   virtual void bell() = 0;
   virtual Adapter adapter() = 0;
+  // The working folder's files.
+  virtual Storage& storage() = 0;
   // Ends the process with this status; never returns.
   [[noreturn]] virtual void end_process(int status) = 0;
 };

@@ -30,6 +30,8 @@ Host& machine_host() {
 
 Display& machine_display() { return display; }
 
+Storage& machine_storage() { return machine_host().storage(); }
+
 void machine_end(int status) {
   machine_host().end_process(status);
   std::abort();  // a host's end_process never comes back

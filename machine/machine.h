@@ -36,6 +36,9 @@ Display& machine_display();
 // Marks the display changed, so the next present shows it.
 void machine_touch();
 
+// The working folder's files, through the host.
+Storage& machine_storage();
+
 // Ends the process through the host with this status.
 [[noreturn]] void machine_end(int status);
 // Seconds of the host's wall clock.

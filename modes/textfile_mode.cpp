@@ -1,9 +1,10 @@
 // Textfile: the configured text file, read on the text screen, then finger-spelled.
-#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "config/config.h"
-#include "machine/files.h"
+#include "machine/machine.h"
 #include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "modes/textfile.h"
@@ -20,21 +21,36 @@ namespace {
 
 constexpr int carriage_return = 13, ctrl_z = 26;
 
+constexpr size_t chunk_size = 4096;
+
 // Found whatever the case of its name; a 12-character name fills the field without terminator.
-std::FILE* open_text_file() {
-  char name[sizeof config.text_file_name + 1] = {};
-  std::memcpy(name, config.text_file_name, sizeof config.text_file_name);
-  const auto found = find_file(name);
-  return found ? std::fopen(found->c_str(), "rb") : nullptr;
+std::string text_file_name() {
+  return std::string(config.text_file_name, strnlen(config.text_file_name, sizeof config.text_file_name));
 }
 
-// Read as a DOS text file: carriage returns dropped, Ctrl-Z ends it; the rest of a file longer
-// than the buffer is not read.
-void read_text(std::FILE* file) {
-  size_t length = 0;
-  for (int c; length + 1 < sizeof text_buffer && (c = std::fgetc(file)) != EOF && c != ctrl_z;)
+// Adds a chunk of a DOS text file to the buffer, carriage returns dropped; false once Ctrl-Z ends
+// the text or the buffer is full.
+bool take_text(const std::vector<uint8_t>& chunk, size_t& length) {
+  for (const uint8_t c : chunk) {
+    if (c == ctrl_z || length + 1 >= sizeof text_buffer) return false;
     if (c != carriage_return) text_buffer[length++] = char(c);
+  }
+  return true;
+}
+
+// False when there is no such file. The rest of a file longer than the buffer is not read.
+bool read_text() {
+  const std::string name = text_file_name();
+  auto chunk = machine_storage().read_file(name, 0, chunk_size);
+  if (!chunk) return false;
+  size_t length = 0;
+  for (uint64_t offset = 0; take_text(chunk->bytes, length) && chunk->bytes.size() == chunk_size;) {
+    offset += chunk_size;
+    chunk = machine_storage().read_file(name, offset, chunk_size);
+    if (!chunk) break;
+  }
   text_buffer[length] = '\0';
+  return true;
 }
 
 void report_missing_file() {
@@ -52,10 +68,7 @@ void report_missing_file() {
 }  // namespace
 
 void textfile_mode() {
-  std::FILE* file = open_text_file();
-  if (!file) return report_missing_file();
-  read_text(file);
-  std::fclose(file);
+  if (!read_text()) return report_missing_file();
   enter_graphics();
   spell_text();
   closegraph();

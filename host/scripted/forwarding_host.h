@@ -18,6 +18,7 @@ class ForwardingHost : public Host {
   int64_t clock_seconds() override { return inner_.clock_seconds(); }
   void bell() override { inner_.bell(); }
   Adapter adapter() override { return inner_.adapter(); }
+  Storage& storage() override { return inner_.storage(); }
   // Every host's end_process ends the process or throws; a virtual call hides that.
   [[noreturn]] void end_process(int status) override {
     inner_.end_process(status);

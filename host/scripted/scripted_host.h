@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/common/posix_storage.h"
 #include "host/host.h"
 
 namespace hdy {
@@ -46,6 +47,8 @@ class ScriptedHost final : public Host {
   size_t keys_left() const;
   void set_clock_seconds(int64_t seconds) { epoch_seconds_ = seconds; }
   void set_adapter(Adapter adapter) { adapter_ = adapter; }
+  // The files the program sees: the current folder unless a test gives others (in memory, say).
+  void set_storage(Storage& storage) { storage_ = &storage; }
 
   // Host.
   void present(const Display& display) override { last_ = &display; }
@@ -54,6 +57,7 @@ class ScriptedHost final : public Host {
   int64_t clock_seconds() override { return epoch_seconds_ + int64_t(now_ / 1000); }
   void bell() override { ++bells_; }
   Adapter adapter() override { return adapter_; }
+  Storage& storage() override { return *storage_; }
   [[noreturn]] void end_process(int status) override { throw ProcessEnded{status}; }
 
  private:
@@ -72,6 +76,8 @@ class ScriptedHost final : public Host {
   void take_snapshots();
 
   Adapter adapter_;
+  PosixStorage folder_;
+  Storage* storage_ = &folder_;
   std::vector<Step> steps_;
   size_t next_step_ = 0;
   std::vector<TimedKey> timed_;  // in order of time

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/common/blink.h"
+#include "host/common/posix_storage.h"
 #include "host/common/raster.h"
 #include "host/common/screenshot.h"
 #include "host/sdl/sdl_bell.h"
@@ -31,6 +32,7 @@ class SdlHost final : public Host {
   int64_t clock_seconds() override { return int64_t(std::time(nullptr)); }
   void bell() override { bell_->ring(); }
   Adapter adapter() override { return Adapter::vga; }
+  Storage& storage() override { return storage_; }
   [[noreturn]] void end_process(int status) override;
 
  private:
@@ -43,6 +45,7 @@ class SdlHost final : public Host {
   void take_screenshot();
   void close();
 
+  PosixStorage storage_;
   std::unique_ptr<SdlWindow> window_;
   std::optional<SdlBell> bell_{std::in_place};
   Display shown_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/common/posix_storage.h"
 #include "host/host.h"
 #include "host/terminal/cell_renderer.h"
 #include "host/terminal/graphics_view.h"
@@ -27,6 +28,7 @@ class TerminalHost final : public Host {
   int64_t clock_seconds() override;
   void bell() override;
   Adapter adapter() override { return Adapter::vga; }
+  Storage& storage() override { return storage_; }
   [[noreturn]] void end_process(int status) override;
 
  private:
@@ -41,6 +43,7 @@ class TerminalHost final : public Host {
   // Whether any key went to `keys`.
   bool deliver(std::vector<uint16_t>& decoded, KeySink& keys);
 
+  PosixStorage storage_;
   TerminalTraits traits_;
   CellRenderer cells_;
   GraphicsView graphics_;

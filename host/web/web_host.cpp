@@ -10,8 +10,8 @@
 #include "host/common/blink.h"
 #include "host/common/raster.h"
 #include "host/web/page_bridge.h"
-#include "host/web/web_files.h"
 #include "host/web/web_picked_file.h"
+#include "host/web/web_storage.h"
 
 namespace hdy {
 
@@ -40,6 +40,7 @@ class WebHost final : public Host {
   int64_t clock_seconds() override { return int64_t(std::time(nullptr)); }
   void bell() override { hdy_js_bell(); }
   Adapter adapter() override { return Adapter::vga; }
+  Storage& storage() override { return storage_; }
   [[noreturn]] void end_process(int status) override;
 
  private:
@@ -50,6 +51,7 @@ class WebHost final : public Host {
   void poll(KeySink& keys);
   bool take_page_events(KeySink& keys);
 
+  WebStorage storage_;
   Display shown_;
   uint64_t shown_version_ = 0;
   BlinkPhase drawn_phase_;
@@ -79,7 +81,6 @@ void WebHost::redraw_if_blinked() {
 // Sleeps in the browser, waking only for a key, a picked file, the timeout or the next blink
 // when something on screen blinks.
 void WebHost::wait(KeySink& keys, int timeout_ms) {
-  keep_changed_files();
   if (timeout_ms == 0) return poll(keys);
   const uint64_t deadline = now_ms() + uint64_t(std::max(timeout_ms, 0));
   for (;;) {
@@ -110,7 +111,7 @@ void WebHost::poll(KeySink& keys) {
 
 // True when a key went to the program.
 bool WebHost::take_page_events(KeySink& keys) {
-  write_picked_file();
+  write_picked_file(storage_);
   bool delivered = false;
   for (int key = hdy_js_next_key(); key >= 0; key = hdy_js_next_key()) {
     keys.push(uint16_t(key));
@@ -120,7 +121,6 @@ bool WebHost::take_page_events(KeySink& keys) {
 }
 
 void WebHost::end_process(int status) {
-  keep_changed_files();
   hdy_js_ended(status);
   std::abort();  // the page's ended state never gives control back
 }

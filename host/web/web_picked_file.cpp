@@ -6,7 +6,6 @@
 
 #include "config/config.h"
 #include "host/web/page_bridge.h"
-#include "host/web/web_files.h"
 
 namespace hdy {
 
@@ -21,13 +20,13 @@ std::string configured_text_file_name() {
 
 }  // namespace
 
-void write_picked_file() {
+void write_picked_file(Storage& storage) {
   const int size = hdy_js_picked_size();
   if (size < 0) return;
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   hdy_js_picked_copy(bytes.data(), size);
   const std::string name = configured_text_file_name();
-  hdy_js_picked_result(name.c_str(), write_working_file(name, bytes) ? 1 : 0);
+  hdy_js_picked_result(name.c_str(), storage.replace_file(name, bytes) ? 1 : 0);
 }
 
 }  // namespace hdy

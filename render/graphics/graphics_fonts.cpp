@@ -1,9 +1,8 @@
 // Font registration, installation and the library's messages.
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "machine/files.h"
+#include "machine/machine.h"
 #include "render/graphics/graphics.h"
 #include "render/graphics/graphics_state.h"
 
@@ -24,29 +23,25 @@ int slot_for_name(const std::string& name) {
   return -1;
 }
 
-std::optional<std::vector<uint8_t>> read_whole_file(const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::vector<uint8_t> data;
-  uint8_t buffer[4096];
-  size_t n;
-  // A font larger than the format can address is not a font; stop reading there.
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && data.size() < (1u << 20))
-    data.insert(data.end(), buffer, buffer + n);
-  std::fclose(f);
-  return data;
-}
+// A font larger than the format can address is not a font; reading stops there.
+constexpr size_t largest_font_file = size_t(1) << 20;
 
 void load_installed(FontSlot& slot) {
   slot.tried = true;
-  const auto name = find_file(slot.file);
-  const auto data = name ? read_whole_file(*name) : std::nullopt;
-  if (!data) {
+  const auto file = machine_storage().read_file(slot.file, 0, largest_font_file);
+  if (!file) {
     state.result = grFileNotFound;
     return;
   }
-  slot.font = parse_chr(data->data(), data->size());
+  slot.font = parse_chr(file->bytes.data(), file->bytes.size());
   if (!slot.font) state.result = grInvalidFont;
+}
+
+// Installing a font again whose file was missing or damaged reads the file again at its next
+// selection, so a mended file is taken; a font read whole is kept.
+int reinstalled(FontSlot& slot, int number) {
+  if (!slot.font) slot.tried = false;
+  return number;
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ int installuserfont(const char* name) {
   const std::string file(name ? name : "");
   if (file.empty()) return state.result = grFileNotFound;
   for (int slot = first_user_font; slot < font_slots; ++slot)
-    if (state.fonts[size_t(slot)].file == file) return slot;
+    if (state.fonts[size_t(slot)].file == file) return reinstalled(state.fonts[size_t(slot)], slot);
   for (int slot = first_user_font; slot < font_slots; ++slot) {
     if (state.fonts[size_t(slot)].file.empty()) {
       state.fonts[size_t(slot)] = FontSlot{std::nullopt, file, false};

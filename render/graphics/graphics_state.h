@@ -14,7 +14,7 @@ constexpr int font_slots = 21;  // 0 the bitmap font, 1-4 the stroked built-ins,
 struct FontSlot {
   std::optional<ChrFont> font;  // decoded when registered or first selected
   std::string file;             // installed fonts: the file to read on first selection
-  bool tried = false;           // an installed font's file is read once
+  bool tried = false;           // its file was read since it was (last) installed
 };
 
 struct GraphicsState {

@@ -6,7 +6,8 @@
 
 namespace hdy::tools {
 
-// Writes beside the target and renames, so a failed run never leaves half a file.
+// Replaces the file atomically (host/common/atomic_file.h), so a failed or killed run never
+// leaves half a file or a temporary one.
 bool write_output(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace hdy::tools

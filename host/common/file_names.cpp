@@ -1,4 +1,4 @@
-#include "machine/files.h"
+#include "host/common/file_names.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
