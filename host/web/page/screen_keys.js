@@ -41,7 +41,7 @@
   // zooming off the keys).
   function onPointerDown(event) {
     const key = event.target.closest('[data-code]');
-    if (!key) return;
+    if (!key || event.button !== 0) return;
     event.preventDefault();
     release();
     held = key;
