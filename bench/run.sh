@@ -4,6 +4,7 @@
 #   idle: CPU time handory uses in 10 s on the main menu (cursor hidden), and on a screen
 #         whose cursor blinks (the notice about a missing HDY.CFG)
 #   in process: main menu redraw, stroked text, rasterising (Google Benchmark)
+#   web page: bytes kept offline, offline reload to the first screen, key sizes on a phone
 set -euo pipefail
 build=$(realpath "$1")
 runs=${HANDORY_BENCH_RUNS:-15}
@@ -81,3 +82,10 @@ idle_figures "$work/run" "on the main menu"
 mkdir "$work/unconfigured"
 idle_figures "$work/unconfigured" "on a screen with a blinking cursor"
 (cd "$work" && "$build/bench/hdy_bench")
+
+# The web page, built from this build where emscripten and chromium are installed.
+if bash "$(dirname "$0")/../tests/web/prepare_page.sh" "$(dirname "$0")/.." "$build" "$build/web"; then
+  node "$(dirname "$0")/web_page.js" "$build/web/site"
+else
+  echo "web page: not measured"
+fi

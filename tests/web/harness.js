@@ -161,5 +161,5 @@ async function run(site, screens, options, steps) {
   process.exit(failures === 0 ? 0 : 1);
 }
 
-module.exports = { waitMs, serve, check, screenText, screenState, waitForText, waitForGraphics, ink,
+module.exports = { waitMs, serve, launch, check, screenText, screenState, waitForText, waitForGraphics, ink,
                    waitForInk, press, highlighted, waitForBar, chooseVgaInSetup, leaveSetup, run };

@@ -22,17 +22,10 @@ async function firstVisit(page) {
                              { timeout: waitMs });
   const kept = await page.evaluate(async () => {
     const cache = await caches.open((await caches.keys())[0]);
-    const names = [];
-    let bytes = 0;
-    for (const request of await cache.keys()) {
-      names.push(new URL(request.url).pathname.slice(1));
-      bytes += (await (await cache.match(request)).arrayBuffer()).byteLength;
-    }
-    return { names, bytes };
+    return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
   });
   const files = fs.readdirSync(site).filter((name) => name !== 'service_worker.js');
-  const missing = files.filter((name) => !kept.names.includes(name));
-  console.log(`info cached for offline use: ${kept.names.length} files, ${kept.bytes} bytes`);
+  const missing = files.filter((name) => !kept.includes(name));
   check(missing.length === 0, 'the first visit keeps every file of the page' +
         (missing.length ? ` (not ${missing.join(', ')})` : ''));
 }
@@ -41,10 +34,8 @@ async function firstVisit(page) {
 async function offlineReload(page) {
   await page.context().setOffline(true);
   page.server.stop();
-  const started = Date.now();
   await page.reload();
   await waitForText(page, 'Configuration file not found');
-  console.log(`info offline reload to the first program screen: ${Date.now() - started} ms`);
   await press(page, 'Space');
   await waitForText(page, '**  Handory  **');
   check(await page.evaluate(() => !navigator.onLine), 'offline, a reload shows the menu');

@@ -28,14 +28,11 @@ async function start(page) {
 
 async function keysShown(page) {
   check(await page.isVisible('#keys'), 'a touch screen shows the keys');
-  const sizes = [];
   let smallest = Infinity;
   for (const selector of keyNames.map(key).concat('#type-key')) {
     const b = await box(page, selector);
     smallest = Math.min(smallest, b.width, b.height);
-    sizes.push(`${await page.textContent(selector)} ${Math.round(b.width)}x${Math.round(b.height)}`);
   }
-  console.log(`info keys at 390x844 (CSS pixels): ${sizes.join(', ')}`);
   check(smallest >= smallestKey, `every key is at least ${smallestKey} pixels each way (${Math.round(smallest)})`);
 }
 
