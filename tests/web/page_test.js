@@ -33,6 +33,23 @@ async function menuMoves(page) {
   check(true, 'Up moves it back');
 }
 
+// Without a touch screen the keys on the page wait to be asked for, from the toolbar; a mouse
+// presses them, and the keyboard goes on working.
+async function keysOnDemand(page) {
+  check(!(await page.isVisible('#keys')), 'the keys on the page are hidden at first');
+  await page.click('#keys-toggle');
+  check(await page.isVisible('#keys'), 'the toolbar shows them');
+  const bar = await highlighted(page, 'Letters');
+  await page.click('#keys [data-code="ArrowDown"]');
+  await waitForBar(page, 'Words', bar);
+  check(true, 'a click on Down moves the bar');
+  await press(page, 'ArrowUp');
+  await waitForBar(page, 'Letters', bar);
+  check(true, 'and the keyboard still moves it back');
+  await page.click('#keys-toggle');
+  check(!(await page.isVisible('#keys')), 'the toolbar hides them again');
+}
+
 async function help(page) {
   await press(page, 'F1');
   await waitForText(page, 'Press a key, see the sign for that letter.');
@@ -167,5 +184,5 @@ async function idle(page) {
 }
 
 run(site, screens, { viewport: { width: 1024, height: 800 } },
-    [titleScreen, menuMoves, help, letters, quiz, words, dictionary, ownTextFile, setupToVga, idle,
+    [titleScreen, menuMoves, keysOnDemand, help, letters, quiz, words, dictionary, ownTextFile, setupToVga, idle,
      exitAndStartAgain, keptConfigurationInForce]);
