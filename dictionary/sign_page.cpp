@@ -41,7 +41,9 @@ void show_dict_sign(int index) {
   cleardevice();
   draw_picture(dict_table[index].glyph);
   draw_texts(dict_table[index]);
-  getch();  // the page's one key, not drained
+  // The page's one key, not drained: keys typed before it stay for the grid. The whole key is
+  // taken, so an extended key's second code does not reach the grid and open the next page.
+  if (getch() == 0) getch();
   closegraph();
 }
 

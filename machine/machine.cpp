@@ -1,5 +1,6 @@
 #include "machine/machine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,9 +10,33 @@ void console_reset();
 void graphics_reset();
 
 namespace {
+
+// The pace of timed screens, kept on the host's one clock so that nothing drifts.
+struct Pace {
+  uint64_t until = 0;            // the frame on screen stays until then: a delay's end or a break's
+  bool sign_timed = false;       // the last wait was a delay, so a clear now comes between two signs
+  uint64_t presented_version = 0;
+};
+
 Host* attached = nullptr;
 Display display;
 KeyQueue keys;
+Pace pace;
+
+// Returns once the host's clock reaches `time`; keys typed meanwhile queue up.
+void wait_until(uint64_t time) {
+  Host& host = machine_host();
+  for (uint64_t now = host.now_ms(); now < time; now = host.now_ms())
+    host.wait(keys, int(time - now));
+}
+
+// A changed display replaces the frame on screen only once that frame has had its time.
+void present() {
+  if (display.version != pace.presented_version) wait_until(pace.until);
+  machine_host().present(display);
+  pace.presented_version = display.version;
+}
+
 }  // namespace
 
 void machine_attach(Host& host) {
@@ -19,6 +44,7 @@ void machine_attach(Host& host) {
   display = Display{};
   display.text.cells.fill(0x0720);  // the PC starts with blanks, light grey on black
   keys.clear();
+  pace = Pace{};
   console_reset();
   graphics_reset();
 }
@@ -41,29 +67,38 @@ int64_t machine_clock_seconds() { return machine_host().clock_seconds(); }
 
 void machine_touch() { ++display.version; }
 
+void machine_cleared() {
+  if (!pace.sign_timed) return;
+  pace.sign_timed = false;
+  present();
+  pace.until += clear_break_ms;
+}
+
 bool machine_key_waiting() {
   if (keys.empty()) {
-    machine_host().present(display);
+    present();
     machine_host().wait(keys, 0);
   }
   return !keys.empty();
 }
 
 uint16_t machine_next_key() {
+  pace.sign_timed = false;
   while (keys.empty()) {
-    machine_host().present(display);
+    present();
     machine_host().wait(keys, -1);
   }
   return keys.pop();
 }
 
+// The time runs from when presenting starts, once the frame on screen has had its time: what
+// presenting takes is part of it, and signs that follow each other are timed on one clock.
 void machine_delay(unsigned ms) {
-  Host& host = machine_host();
-  const uint64_t deadline = host.now_ms() + ms;
-  for (uint64_t now = host.now_ms(); now < deadline; now = host.now_ms()) {
-    host.present(display);
-    host.wait(keys, int(deadline - now));
-  }
+  const uint64_t start = std::max(pace.until, machine_host().now_ms());
+  present();
+  wait_until(start + ms);
+  pace.until = start + ms;
+  pace.sign_timed = true;
 }
 
 }  // namespace hdy

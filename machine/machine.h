@@ -35,6 +35,12 @@ Host& machine_host();
 Display& machine_display();
 // Marks the display changed, so the next present shows it.
 void machine_touch();
+// The screen was just cleared. Right after a delay that is the clear between two signs, which
+// the PC showed while it drew the next one: it is presented now and stays for clear_break_ms
+// before anything drawn after it is shown.
+void machine_cleared();
+// Long enough to be seen as a blank between two equal signs, short beside any display time.
+constexpr unsigned clear_break_ms = 67;
 
 // The working folder's files, through the host.
 Storage& machine_storage();
@@ -48,7 +54,8 @@ int64_t machine_clock_seconds();
 bool machine_key_waiting();
 // Waits for the next key word, presenting the screen first.
 uint16_t machine_next_key();
-// Returns after `ms` milliseconds of the host's clock; keys typed meanwhile queue up.
+// Shows the screen for `ms` milliseconds of the host's clock, counted from when presenting it
+// starts; keys typed meanwhile queue up.
 void machine_delay(unsigned ms);
 
 }  // namespace hdy

@@ -44,6 +44,18 @@ ScriptedHost& ScriptedHost::snap(const std::string& name) {
   return *this;
 }
 
+ScriptedHost& ScriptedHost::present_takes(unsigned ms) {
+  present_ms_ = ms;
+  return *this;
+}
+
+void ScriptedHost::present(const Display& display) {
+  last_ = &display;
+  if (display.version == presented_version_) return;
+  presented_version_ = display.version;
+  now_ += present_ms_;
+}
+
 const Display& ScriptedHost::snapshot(const std::string& name) const {
   const auto it = snapshots_.find(name);
   if (it == snapshots_.end()) throw ScriptError("no snapshot named '" + name + "' was taken");

@@ -38,6 +38,8 @@ class ScriptedHost final : public Host {
   ScriptedHost& key_at(uint64_t ms, uint16_t bios_key);
   // Captures the display at the next blocking read, before that read takes its key.
   ScriptedHost& snap(const std::string& name);
+  // Presenting a changed display takes this long on the virtual clock, as on a slow window.
+  ScriptedHost& present_takes(unsigned ms);
 
   // Results.
   const Display& snapshot(const std::string& name) const;
@@ -51,7 +53,7 @@ class ScriptedHost final : public Host {
   void set_storage(Storage& storage) { storage_ = &storage; }
 
   // Host.
-  void present(const Display& display) override { last_ = &display; }
+  void present(const Display& display) override;
   void wait(KeySink& keys, int timeout_ms) override;
   uint64_t now_ms() override { return now_; }
   int64_t clock_seconds() override { return epoch_seconds_ + int64_t(now_ / 1000); }
@@ -83,6 +85,8 @@ class ScriptedHost final : public Host {
   std::vector<TimedKey> timed_;  // in order of time
   std::map<std::string, Display> snapshots_;
   const Display* last_ = nullptr;
+  uint64_t presented_version_ = 0;
+  unsigned present_ms_ = 0;
   uint64_t now_ = 0;
   int64_t epoch_seconds_ = 1'000'000'000;
   int bells_ = 0;

@@ -136,6 +136,7 @@ void cleardevice() {
   auto& pixels = machine_display().gfx.pixels;
   std::fill(pixels.begin(), pixels.end(), uint8_t{0});
   machine_touch();
+  machine_cleared();
 }
 
 void setcolor(int color) { graphics_state().color = color & graphics_state().max_color; }

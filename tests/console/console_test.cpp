@@ -122,6 +122,30 @@ TEST_F(ConsoleTest, KeysTypedDuringADelayQueueUp) {
   EXPECT_EQ(getch(), 'b');
 }
 
+// A delay's time runs from when presenting starts, and successive delays are timed on one
+// clock: what a slow host takes to present is part of each screen's time, not added to it.
+TEST_F(ConsoleTest, SuccessiveDelaysKeepOneClockWhateverPresentingTakes) {
+  host.present_takes(40);
+  for (int i = 0; i < 1000; ++i) {
+    putch('a' + i % 26);
+    delay(100);
+  }
+  EXPECT_EQ(host.now(), 100'000u);
+}
+
+// A host slower than the delay shows each screen for as long as it takes, never less.
+TEST_F(ConsoleTest, APresentSlowerThanTheDelayIsNotMadeUpByTheNextOne) {
+  host.present_takes(150);
+  putch('a');
+  delay(100);
+  EXPECT_EQ(host.now(), 150u);
+  putch('b');
+  delay(100);
+  EXPECT_EQ(host.now(), 300u);
+  delay(100);
+  EXPECT_EQ(host.now(), 400u) << "an unchanged screen costs nothing to present";
+}
+
 TEST_F(ConsoleTest, CursorShapeThroughTheVideoBios) {
   REGS regs;
   regs.set_ah(0x03);

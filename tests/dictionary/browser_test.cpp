@@ -122,6 +122,41 @@ TEST_F(BrowserTest, TheSignPagesKeyIsNotDrainedButEscOnTheGridIs) {
   EXPECT_EQ(screen_text(menu.text, 35, 10, 10), "Dictionary");
 }
 
+// The page takes the whole key that closes it: of an extended key both codes, so the grid sees
+// nothing of it and the next Enter opens a page that waits for its own key.
+struct NamedKey {
+  const char* name;
+  uint16_t key;
+};
+
+class ClosingKey : public BrowserTest, public ::testing::WithParamInterface<NamedKey> {};
+
+TEST_P(ClosingKey, LeavesNothingForTheGrid) {
+  open_at(3);
+  host.key(keys::enter).key(GetParam().key).snap("back").key(keys::enter).snap("page").type("x");
+  host.snap("after");
+  leave_and_run();
+  EXPECT_FALSE(host.snapshot("back").graphics);
+  EXPECT_EQ(cell("back"), 3);
+  EXPECT_TRUE(host.snapshot("page").graphics);
+  EXPECT_EQ(cell("after"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClosingKey,
+                         ::testing::Values(NamedKey{"right", keys::right},
+                                           NamedKey{"left", keys::left},
+                                           NamedKey{"down", keys::down}, NamedKey{"f1", keys::f1},
+                                           NamedKey{"f12", keys::f12},
+                                           NamedKey{"x", bios_key_for('x')}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(BrowserTest, KeysTypedAfterTheClosingExtendedKeyReachTheGrid) {
+  open_at(0);
+  host.key(keys::enter).burst({keys::right, keys::right}).snap("moved");
+  leave_and_run();
+  EXPECT_EQ(cell("moved"), 1);  // the first Right closed the page, the second moved the bar
+}
+
 // A set of fewer than 50 words: a vertical move goes on past the empty cells to the next word in
 // its direction, so the bar never rests on an empty cell.
 struct ShortMove {

@@ -40,14 +40,17 @@ void put16(std::string& out, int16_t v) {
 }  // namespace
 
 void FrameRecorder::present(const Display& display) {
-  shown_ = &display;
   ForwardingHost::present(display);
+  if (!recording_ || display.version == presented_version_) return;
+  presented_ = {now_ms(), display.graphics, display.gfx};
+  presented_version_ = display.version;
+  waited_on_ = false;
 }
 
 void FrameRecorder::wait(KeySink& keys, int timeout_ms) {
-  if (recording_ && timeout_ms > 0 && shown_ && shown_->version != recorded_version_) {
-    frames_.push_back({now_ms(), shown_->graphics, shown_->gfx});
-    recorded_version_ = shown_->version;
+  if (recording_ && timeout_ms > 0 && !waited_on_) {
+    frames_.push_back(presented_);
+    waited_on_ = true;
   }
   ForwardingHost::wait(keys, timeout_ms);
 }

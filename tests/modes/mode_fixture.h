@@ -14,11 +14,12 @@
 
 namespace hdy {
 
-// Records what was on the screen during every delay: the frames a user saw for a while.
+// Records what was on the screen during every timed wait (a delay, a break): the frames a user
+// saw for a while. Each is copied as presented, since the program may draw on before it waits.
 class FrameRecorder final : public ForwardingHost {
  public:
   struct Frame {
-    uint64_t at;  // virtual ms when it began to show
+    uint64_t at;  // virtual ms when it began to show: once presented
     bool graphics;
     GraphicsScreen gfx;
   };
@@ -31,8 +32,9 @@ class FrameRecorder final : public ForwardingHost {
   void wait(KeySink& keys, int timeout_ms) override;
 
  private:
-  const Display* shown_ = nullptr;
-  uint64_t recorded_version_ = 0;
+  Frame presented_{};
+  uint64_t presented_version_ = 0;
+  bool waited_on_ = true;
   bool recording_ = true;
   std::vector<Frame> frames_;
 };

@@ -73,14 +73,15 @@ TEST_P(QuizRightTest, ARightAnswerInEitherCaseIsCorrectForOneSecondThenTheNextLe
   run_in_graphics(quiz_mode);
   ASSERT_GT(ink_count(sign_of(sign_alone(asked.substr(0, 1)))), 0);
   EXPECT_EQ(sign_of(shot("first")), sign_of(sign_alone(asked.substr(0, 1))));
-  ASSERT_EQ(recorder.frames().size(), 1u);
+  ASSERT_EQ(recorder.frames().size(), 2u) << "the pause, then the cleared screen's break";
   const GraphicsScreen& pause = recorder.frames()[0].gfx;
+  EXPECT_EQ(ink(recorder.frames()[1].gfx).count, 0);
   EXPECT_EQ(sign_of(pause), sign_of(sign_alone(asked.substr(0, 1))));
   EXPECT_EQ(answer_line_of(pause), answer_line(asked.substr(0, 1), "Correct!  "))
       << "the answer as the hand folds it, and the verdict";
   EXPECT_EQ(sign_of(shot("next")), sign_of(sign_alone(asked.substr(1, 1))));
   EXPECT_EQ(ink_count(answer_line_of(shot("next"))), 0);
-  EXPECT_EQ(host.now(), 1000u);
+  EXPECT_EQ(host.now(), 1000u + clear_break_ms);
   EXPECT_EQ(host.bells(), 0);
 }
 
@@ -151,7 +152,7 @@ TEST_F(QuizTest, AKeyTypedDuringThePauseAnswersTheNextLetterAndFurtherOnesAreDro
       .snap("third").key(keys::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(host.bells(), 0);
-  EXPECT_EQ(host.now(), 2000u);
+  EXPECT_EQ(host.now(), 2 * (1000u + clear_break_ms));
   EXPECT_EQ(sign_of(shot("third")), sign_of(sign_alone(asked.substr(2, 1))));
   EXPECT_EQ(host.keys_left(), 0u);
 }

@@ -25,20 +25,30 @@ class TextfileTest : public ModeTest {
     std::memcpy(config.text_file_name, name, std::min(std::strlen(name), sizeof config.text_file_name));
   }
   // The sign each pause showed, compared with each expected character drawn alone; the prompt
-  // stands on every one.
+  // stands on every one. Between two characters the cleared screen shows for a break.
   void expect_spelled(const std::string& expected) {
     const auto& frames = recorder.frames();
-    ASSERT_EQ(frames.size(), std::max<size_t>(expected.size(), 1));
+    const size_t count = std::max<size_t>(expected.size(), 1);
+    ASSERT_EQ(frames.size(), 2 * count - 1);
     enter_graphics();  // to draw the pictures to compare with
-    for (size_t i = 0; i < frames.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_TRUE(frames[i].graphics);
-      EXPECT_EQ(frames[i].at, 300 * i);
+      const auto& frame = frames[2 * i];
+      EXPECT_TRUE(frame.graphics);
+      EXPECT_EQ(frame.at, period * i);
       const std::string sign = i < expected.size() ? expected.substr(i, 1) : "";
-      EXPECT_EQ(pixels_in(frames[i].gfx, sign_area()), pixels_in(sign_alone(sign), sign_area()));
-      EXPECT_GT(ink_count(pixels_in(frames[i].gfx, prompt_line_from(0))), 0);
+      EXPECT_EQ(pixels_in(frame.gfx, sign_area()), pixels_in(sign_alone(sign), sign_area()));
+      EXPECT_GT(ink_count(pixels_in(frame.gfx, prompt_line_from(0))), 0);
+      if (i + 1 == count) continue;
+      EXPECT_EQ(frames[2 * i + 1].at, period * i + 300);
+      EXPECT_EQ(ink(frames[2 * i + 1].gfx).count, 0);
     }
   }
+  // From the first sign to the end of the last one's display time (the break after it has begun).
+  static uint64_t spelling_ms(size_t characters, unsigned display_ms = 300) {
+    return characters * (display_ms + clear_break_ms) - clear_break_ms;
+  }
+  static constexpr uint64_t period = 300 + clear_break_ms;
 };
 
 struct FileCase {
@@ -56,7 +66,7 @@ TEST_P(TextfileSpellTest, SpellsTheTextAsADosTextFileReadsIt) {
   textfile_mode();
   EXPECT_FALSE(machine_display().graphics) << "graphics left";
   expect_spelled(GetParam().shown);
-  EXPECT_EQ(host.now(), 300 * std::max<size_t>(GetParam().shown.size(), 1));
+  EXPECT_EQ(host.now(), spelling_ms(std::max<size_t>(GetParam().shown.size(), 1)));
 }
 
 using namespace std::string_literals;
@@ -80,7 +90,7 @@ TEST_F(TextfileTest, AFileLongerThanTheBufferSpellsItsFirst3999Characters) {
   textfile_mode();
   EXPECT_EQ(std::strlen(text_buffer), 3999u);
   EXPECT_EQ(text_buffer[3998], 'W');
-  EXPECT_EQ(host.now(), 3999u * 100);
+  EXPECT_EQ(host.now(), spelling_ms(3999, 100));
 }
 
 TEST_F(TextfileTest, CarriageReturnsDoNotCountTowardsTheBuffer) {
@@ -103,7 +113,7 @@ TEST_F(TextfileTest, AShorterFileReadLaterSpellsOnlyItsOwnText) {
   name_file("SHORT.TXT");
   const uint64_t second_run = host.now();
   textfile_mode();
-  EXPECT_EQ(host.now() - second_run, 2u * 300);
+  EXPECT_EQ(host.now() - second_run, 2 * period) << "the first run's last break, then XY";
   EXPECT_STREQ(text_buffer, "XY");
 }
 
@@ -124,8 +134,8 @@ TEST_P(TextfileEscTest, EscStopsAfterTheCharacterShownAndOtherKeysAreTakenOnePer
   dir.write("HDY.TXT", "ABCDEFGH");
   for (const TimedKey& k : GetParam().keys) host.key_at(k.at, k.key);
   textfile_mode();
-  EXPECT_EQ(recorder.frames().size(), GetParam().characters_shown);
-  EXPECT_EQ(host.now(), 300 * GetParam().characters_shown);
+  EXPECT_EQ(recorder.frames().size(), 2 * GetParam().characters_shown - 1);
+  EXPECT_EQ(host.now(), spelling_ms(GetParam().characters_shown));
   EXPECT_EQ(host.keys_left(), 0u);
 }
 
@@ -133,11 +143,11 @@ constexpr uint16_t key_q = 0x1071;
 INSTANTIATE_TEST_SUITE_P(
     Keys, TextfileEscTest,
     ::testing::Values(EscCase{"esc_during_the_first", {{150, keys::esc}}, 1},
-                      EscCase{"esc_during_the_third", {{700, keys::esc}}, 3},
+                      EscCase{"esc_during_the_third", {{900, keys::esc}}, 3},
                       EscCase{"two_keys_then_esc_together", {{50, key_q}, {60, key_q}, {70, keys::esc}}, 3},
                       // An arrow is two codes, 0 and its scan code, one per character.
                       EscCase{"arrow_then_esc", {{50, keys::up}, {60, keys::esc}}, 3},
-                      EscCase{"esc_during_the_last", {{2300, keys::esc}}, 8}),
+                      EscCase{"esc_during_the_last", {{2700, keys::esc}}, 8}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct MissingCase {
@@ -244,9 +254,9 @@ TEST(TextfileProgramTest, TheSampleTextIsSpelledAndEscReturnsToTheMenu) {
   dir.write("LS1D.DCT", "");
   std::filesystem::copy_file(HANDORY_SOURCE_DIR "/data/text/HDY.TXT", dir.path() / "HDY.TXT");
   ScriptedHost host;
-  host.type("T").key_at(1600, keys::esc).snap("menu").type("E");
+  host.type("T").key_at(1800, keys::esc).snap("menu").type("E");
   EXPECT_EQ(run_handory(host), 0);
-  EXPECT_EQ(host.now(), 2000u) << "four characters of 500 ms";
+  EXPECT_EQ(host.now(), 4 * (500u + clear_break_ms)) << "four characters of 500 ms and their breaks";
   EXPECT_FALSE(host.snapshot("menu").graphics);
   EXPECT_EQ(attribute_at(host.snapshot("menu").text, 35, 8), 0x5E) << "Textfile highlighted";
 }

@@ -89,6 +89,7 @@ struct SpellCase {
   int16_t hand_side;
   const char* typed;
   std::vector<std::string> shown;  // what each pause shows, in turn
+  bool breaks;                     // a cleared screen follows each pause
 };
 
 class WordsSpellTest : public WordsTest, public ::testing::WithParamInterface<SpellCase> {};
@@ -100,25 +101,57 @@ TEST_P(WordsSpellTest, EachPauseShowsItsSignsForDisplayMs) {
   host.type(std::string(c.typed) + "\r").snap("after").key(keys::esc);
   run_in_graphics(c.mode);
   const auto& frames = recorder.frames();
-  ASSERT_EQ(frames.size(), c.shown.size());
-  for (size_t i = 0; i < frames.size(); ++i) {
+  const size_t per_pause = c.breaks ? 2 : 1;
+  const uint64_t period = 700 + (c.breaks ? clear_break_ms : 0);
+  ASSERT_EQ(frames.size(), c.shown.size() * per_pause);
+  for (size_t i = 0; i < c.shown.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(frames[i].at, 700 * i);
-    EXPECT_EQ(frames[i].gfx.pixels, sign_alone(c.shown[i]).pixels) << "alone on a cleared screen";
+    const auto& sign = frames[i * per_pause];
+    EXPECT_EQ(sign.at, period * i);
+    EXPECT_EQ(sign.gfx.pixels, sign_alone(c.shown[i]).pixels) << "alone on a cleared screen";
+    if (!c.breaks) continue;
+    EXPECT_EQ(frames[i * 2 + 1].at, period * i + 700);
+    EXPECT_EQ(ink(frames[i * 2 + 1].gfx).count, 0);
   }
-  EXPECT_EQ(host.now(), 700 * c.shown.size());
+  EXPECT_EQ(host.now(), period * c.shown.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, WordsSpellTest,
     ::testing::Values(
-        SpellCase{"single", words_mode_single, 0, "Ab c", {"A", "B", " ", "C"}},
-        SpellCase{"single_left", words_mode_single, 1, "AB 12", {"a", "b", " ", "1", "2"}},
-        SpellCase{"single_empty", words_mode_single, 0, "", {""}},
-        SpellCase{"whole", words_mode_whole, 0, "Ab c", {"AB C"}},
-        SpellCase{"whole_left", words_mode_whole, 1, "ab 9", {"ab 9"}},
-        SpellCase{"whole_empty", words_mode_whole, 0, "", {""}}),
+        SpellCase{"single", words_mode_single, 0, "Ab c", {"A", "B", " ", "C"}, true},
+        SpellCase{"single_left", words_mode_single, 1, "AB 12", {"a", "b", " ", "1", "2"}, true},
+        SpellCase{"single_empty", words_mode_single, 0, "", {""}, true},
+        SpellCase{"whole", words_mode_whole, 0, "Ab c", {"AB C"}, false},
+        SpellCase{"whole_left", words_mode_whole, 1, "ab 9", {"ab 9"}, false},
+        SpellCase{"whole_empty", words_mode_whole, 0, "", {""}, false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A double letter is seen as two signs: the cleared screen stands between them for a break, and
+// each sign stays exactly its display time however long the host takes to present a frame.
+class WordsPaceTest : public WordsTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(WordsPaceTest, HelloShowsEachSignForDisplayMsWithABreakBetween) {
+  host.present_takes(GetParam());
+  start(Adapter::vga);
+  config.hand_size = 2, config.display_ms = 500;
+  host.type("HELLO\r").snap("after").key(keys::esc);
+  run_in_graphics(words_mode_single);
+  const auto& frames = recorder.frames();
+  ASSERT_EQ(frames.size(), 10u) << "sign, break, sign, ... and the break after the last sign";
+  for (size_t i = 0; i + 1 < frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool is_sign = i % 2 == 0;
+    const GraphicsScreen expected = sign_alone(is_sign ? std::string(1, "HELLO"[i / 2]) : "");
+    EXPECT_EQ(frames[i].gfx.pixels, expected.pixels);
+    EXPECT_EQ(frames[i + 1].at - frames[i].at, is_sign ? 500u : clear_break_ms);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PresentCosts, WordsPaceTest, ::testing::Values(0u, 40u),
+                         [](const auto& param_info) {
+                           return "present_" + std::to_string(param_info.param) + "ms";
+                         });
 
 struct DropCase {
   const char* name;

@@ -93,7 +93,8 @@ async function words(page) {
   await page.keyboard.type('hi');
   await press(page, 'Enter');
   await waitForInk(page, before + 100);
-  await page.waitForFunction((n) => window.testInk() <= n, before, { timeout: waitMs });
+  // The prompts alone again; the cleared screen between the two signs has less ink still.
+  await page.waitForFunction((n) => window.testInk() === n, before, { timeout: waitMs });
   check(true, 'Words spells what was typed and asks again');
   await press(page, 'Escape');
   await waitForText(page, '**  Handory  **');
