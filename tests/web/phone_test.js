@@ -112,7 +112,8 @@ async function wordsByDeviceKeyboard(page) {
   await tap(page, 'Enter');
   await waitForInk(page, before + 100);
   await page.shoot('phone-words');
-  await page.waitForFunction((n) => window.testInk() <= n, before, { timeout: waitMs });
+  // The prompts alone again; the cleared screen between the two signs has less ink still.
+  await page.waitForFunction((n) => window.testInk() === n, before, { timeout: waitMs });
   check(true, 'Words spells the word typed on it and asks again');
   check(await page.evaluate(() => document.activeElement.id === 'typing'),
         'the keys on the page leave the device keyboard up');
