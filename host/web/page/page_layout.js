@@ -9,7 +9,7 @@
   const canvas = document.getElementById('screen');
   const keys = document.getElementById('keys');
   const toolbar = document.getElementById('toolbar');
-  const integerLoss = 1 / 8;  // how much of its size the screen gives up to be a whole multiple
+  const integerLoss = 1 / 16;  // how much of its size the screen gives up to be a whole multiple
 
   // The width of the largest 4:3 box in `width` x `height`.
   function fit(width, height) {
