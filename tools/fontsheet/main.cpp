@@ -1,11 +1,13 @@
 // fontsheet: draws a CHR font through the program's graphics library into PNG contact sheets.
-//   fontsheet FONT.CHR OUTDIR [--hands] [--prompts] [--report]
+//   fontsheet FONT.CHR OUTDIR [--hands] [--prompts] [--report] [--alone]
 //   fontsheet FONT.CHR OUTDIR --icon CHAR
 // writes OUTDIR/NAME.png (every glyph labelled with its code), with --hands NAME-cga.png and
 // NAME-vga.png (the signs at the hand sizes of those screens, each letter's left hand beside
 // it), with --prompts the same two files showing the font as the prompt font; --report prints
-// the hands' figures. NAME is the file name of FONT.CHR without its extension. --icon writes
-// only the program's icon, drawn from CHAR: OUTDIR/SIZE.png at the usual icon sizes and icon.svg.
+// the hands' figures; --alone writes each right hand by itself, with nothing that names it, as
+// OUTDIR/cga-C.png (pixels doubled) and vga-C.png, C being its character. NAME is the file
+// name of FONT.CHR without its extension. --icon writes only the program's icon, drawn from
+// CHAR: OUTDIR/SIZE.png at the usual icon sizes and icon.svg.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 struct Arguments {
   fs::path font, out;
-  bool hands = false, prompts = false, report = false;
+  bool hands = false, prompts = false, report = false, alone = false;
   int icon = 0;  // the character the icon is drawn from, 0 for the sheets
 };
 
@@ -39,6 +41,8 @@ bool parse_arguments(int argc, char** argv, Arguments& args) {
       args.prompts = true;
     else if (arg == "--report")
       args.report = true;
+    else if (arg == "--alone")
+      args.alone = true;
     else if (arg == "--icon" && i + 1 < argc && std::string_view(argv[i + 1]).size() == 1)
       args.icon = static_cast<unsigned char>(argv[++i][0]);
     else
@@ -75,6 +79,17 @@ bool write(const hdy::RgbImage& image, const fs::path& path) {
   return true;
 }
 
+// Each right hand alone on one adapter's screen, named for the adapter and its character.
+bool write_alone(const Arguments& args, int slot, const hdy::sheet::SignScreen& screen,
+                 const std::string& adapter, int zoom) {
+  const auto images = hdy::sheet::each_alone(hdy::sheet::right_hands(slot, screen), zoom);
+  const std::string codes = hdy::sheet::hand_codes();
+  bool ok = true;
+  for (size_t i = 0; i < images.size(); ++i)
+    ok = write(images[i], args.out / (adapter + "-" + codes[i] + ".png")) && ok;
+  return ok;
+}
+
 bool write_sheets(const Arguments& args, const hdy::ChrFont& font, int slot) {
   using namespace hdy::sheet;
   const fs::path base = args.out / args.font.stem();
@@ -86,6 +101,10 @@ bool write_sheets(const Arguments& args, const hdy::ChrFont& font, int slot) {
   if (args.prompts) {
     ok = write(compose(prompt_screens(slot, cga_signs)), base.string() + "-cga.png") && ok;
     ok = write(compose(prompt_screens(slot, vga_signs)), base.string() + "-vga.png") && ok;
+  }
+  if (args.alone) {
+    ok = write_alone(args, slot, cga_signs, "cga", 2) && ok;
+    ok = write_alone(args, slot, vga_signs, "vga", 1) && ok;
   }
   if (args.report) print_hand_report(font, std::cout);
   return ok;
@@ -123,7 +142,7 @@ int draw(const Arguments& args, const std::vector<uint8_t>& image, const hdy::Ch
 int main(int argc, char** argv) {
   Arguments args;
   if (!parse_arguments(argc, argv, args)) {
-    std::cerr << "usage: fontsheet FONT.CHR OUTDIR [--hands] [--prompts] [--report]\n"
+    std::cerr << "usage: fontsheet FONT.CHR OUTDIR [--hands] [--prompts] [--report] [--alone]\n"
                  "       fontsheet FONT.CHR OUTDIR --icon CHAR\n";
     return 1;
   }

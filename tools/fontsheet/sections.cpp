@@ -79,6 +79,10 @@ TileSpec charset_screen(int slot, const SignScreen& s, std::vector<TextDraw> tex
 
 }  // namespace
 
+std::string hand_codes() {
+  return characters('A', 'Z') + characters('0', '9');
+}
+
 Section glyph_table(const ChrFont& font, int slot) {
   const int zoom = std::max(1, 48 / std::max(1, font.top - font.bottom));
   Section section{{}, zoom > 1 ? 16 : 12, false};
@@ -97,6 +101,12 @@ Section hand_signs(const ChrFont& font, int slot, const SignScreen& s) {
   }
   for (int code = '0'; code <= '9'; ++code)
     if (draws(font, code)) section.tiles.push_back(sign_tile(slot, s, code, ops_label(font, code)));
+  return section;
+}
+
+Section right_hands(int slot, const SignScreen& s) {
+  Section section;
+  for (const char code : hand_codes()) section.tiles.push_back(sign_tile(slot, s, code, {}));
   return section;
 }
 

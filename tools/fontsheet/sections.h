@@ -19,6 +19,12 @@ constexpr SignScreen vga_signs{9, 2, 320, 230, 6, 14};
 // A-Z each with its mirror (a-z) beside it, then 0-9; characters without strokes are left out.
 Section hand_signs(const ChrFont& font, int slot, const SignScreen& screen);
 
+// The codes of the right hands, A-Z then 0-9.
+std::string hand_codes();
+
+// The right hands of hand_codes(), one tile each in that order, unlabelled.
+Section right_hands(int slot, const SignScreen& screen);
+
 // The prompts of the modes at their places, and the whole character set, in the prompt style
 // of the adapter: size 4 on CGA, 7 otherwise.
 Section prompt_screens(int slot, const SignScreen& screen);

@@ -19,7 +19,7 @@ Box clamp(const Box& b, const GraphicsScreen& s) {
 }
 
 // The crop box of a section: the union of the tiles' ink, with a margin and the label strip.
-Box crop_box(const Section& section) {
+Box crop_box(const Section& section, bool labelled = true) {
   Box ink;
   size_t label = 0;
   GraphicsScreen screen;
@@ -29,18 +29,19 @@ Box crop_box(const Section& section) {
     label = std::max(label, t.label.size());
   }
   if (section.whole_screen || ink.empty()) return full(screen);
-  Box box{ink.left - margin, ink.top - margin - label_height, ink.right + margin,
+  Box box{ink.left - margin, ink.top - margin - (labelled ? label_height : 0), ink.right + margin,
           ink.bottom + margin};
   box.right = std::max(box.right, box.left + 8 * int(label) + 1);
   return clamp(box, screen);
 }
 
-void paste(RgbImage& image, const GraphicsScreen& s, const Box& box, int at_x, int at_y) {
-  for (int y = 0; y < box.height(); ++y)
-    for (int x = 0; x < box.width(); ++x) {
-      const uint8_t index = s.pixels[size_t(box.top + y) * size_t(s.width) + size_t(box.left + x)];
+void paste(RgbImage& image, const GraphicsScreen& s, const Box& box, int at_x, int at_y,
+           int zoom = 1) {
+  for (int y = 0; y < box.height() * zoom; ++y)
+    for (int x = 0; x < box.width() * zoom; ++x) {
+      const size_t from = size_t(box.top + y / zoom) * size_t(s.width) + size_t(box.left + x / zoom);
       image.pixels[size_t(at_y + y) * size_t(image.width) + size_t(at_x + x)] =
-          s.palette[index & 15];
+          s.palette[s.pixels[from] & 15];
     }
 }
 
@@ -59,6 +60,18 @@ RgbImage compose(const Section& section) {
     paste(image, s, box, column * (box.width() + gap), row * (box.height() + gap));
   }
   return image;
+}
+
+std::vector<RgbImage> each_alone(const Section& section, int zoom) {
+  const Box box = crop_box(section, false);
+  std::vector<RgbImage> images;
+  for (const TileSpec& tile : section.tiles) {
+    RgbImage image{box.width() * zoom, box.height() * zoom, {}};
+    image.pixels.resize(size_t(image.width) * size_t(image.height));
+    paste(image, render_tile(tile, std::nullopt), box, 0, 0, zoom);
+    images.push_back(std::move(image));
+  }
+  return images;
 }
 
 }  // namespace hdy::sheet

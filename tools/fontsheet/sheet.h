@@ -16,4 +16,8 @@ struct Section {
 
 RgbImage compose(const Section& section);
 
+// Every tile alone, without its label, cropped to the same box (the ink of all of them) and
+// with each pixel repeated `zoom` times across and down.
+std::vector<RgbImage> each_alone(const Section& section, int zoom);
+
 }  // namespace hdy::sheet
