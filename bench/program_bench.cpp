@@ -8,7 +8,7 @@
 #include "config/config.h"
 #include "config/config_record.h"
 #include "host/common/raster.h"
-#include "host/scripted/run_program.h"
+#include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
 #include "render/graphics/graphics.h"

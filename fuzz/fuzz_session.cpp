@@ -13,7 +13,7 @@
 
 #include "config/adapter_clamp.h"
 #include "config/config_record.h"
-#include "host/scripted/run_program.h"
+#include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
 #include "tests/monkey/program_ends.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/config.h"
-#include "host/scripted/forwarding_host.h"
+#include "tests/support/forwarding_host.h"
 #include "host/scripted/scripted_host.h"
 
 namespace hdy::fuzz {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "host/host.h"
+#include "machine/port.h"
 
 namespace hdy {
 

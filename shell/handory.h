@@ -1,5 +1,5 @@
 #pragma once
-#include "host/host.h"
+#include "machine/port.h"
 
 namespace hdy {
 

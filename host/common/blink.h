@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "host/common/raster.h"
-#include "host/host.h"
+#include "machine/screen.h"
 
 namespace hdy {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "host/host.h"
+#include "machine/screen.h"
 #include "image/png_writer.h"
 
 namespace hdy {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/common/posix_storage.h"
-#include "host/host.h"
+#include "machine/port.h"
 
 namespace hdy {
 

@@ -2,7 +2,7 @@
 // The window host: the machine's screens in an SDL window, the keyboard, the bell as a tone.
 #include <memory>
 
-#include "host/host.h"
+#include "machine/port.h"
 
 namespace hdy {
 

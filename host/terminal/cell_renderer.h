@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "host/host.h"
+#include "machine/screen.h"
 #include "host/terminal/terminal_traits.h"
 
 namespace hdy {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/host.h"
+#include "machine/screen.h"
 #include "host/terminal/tty.h"
 
 namespace hdy {

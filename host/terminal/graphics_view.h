@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "host/host.h"
+#include "machine/screen.h"
 #include "host/terminal/graphics_frame.h"
 #include "host/terminal/terminal_traits.h"
 #include "host/terminal/tty.h"

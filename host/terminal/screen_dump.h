@@ -3,7 +3,7 @@
 // error: its message stays readable, as it did on the PC's screen.
 #include <string>
 
-#include "host/host.h"
+#include "machine/screen.h"
 
 namespace hdy {
 

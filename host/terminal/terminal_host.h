@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/common/posix_storage.h"
-#include "host/host.h"
+#include "machine/port.h"
 #include "host/terminal/cell_renderer.h"
 #include "host/terminal/graphics_view.h"
 #include "host/terminal/key_decoder.h"

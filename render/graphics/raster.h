@@ -2,7 +2,7 @@
 // Pixel plotting and lines on the graphics screen, clipped to the screen.
 #include <cstdint>
 
-#include "host/host.h"
+#include "machine/screen.h"
 
 namespace hdy {
 

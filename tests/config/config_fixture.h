@@ -8,7 +8,7 @@
 
 #include "config/config.h"
 #include "config/config_record.h"
-#include "host/scripted/run_program.h"
+#include "tests/support/run_program.h"
 #include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
 #include "shell/program_state.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "tests/config/config_fixture.h"
 #include "textui/console/console.h"
 

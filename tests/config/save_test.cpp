@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "tests/config/config_fixture.h"
 #include "textui/console/console.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/scripted/scripted_host.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "textui/console/console.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chr_fixture.h"
-#include "host/scripted/run_program.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/run_program.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "render/graphics/graphics.h"
 

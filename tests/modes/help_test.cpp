@@ -1,5 +1,5 @@
 // Help: the two pages, the keys that close them, and the cursor afterwards.
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "tests/modes/mode_fixture.h"

@@ -1,5 +1,5 @@
 // Letters: which keys show a sign, which hand it shows, and what stays on the screen.
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "render/sign_screen.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "config/config.h"
-#include "host/scripted/forwarding_host.h"
-#include "host/scripted/run_program.h"
+#include "tests/support/forwarding_host.h"
+#include "tests/support/run_program.h"
 #include "host/scripted/scripted_host.h"
 
 namespace hdy {

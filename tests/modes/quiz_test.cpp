@@ -1,7 +1,7 @@
 // Quiz: the letters it asks, how answers are judged and shown, the bell and the pause.
 #include <set>
 
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "modes/quiz_random.h"

@@ -1,6 +1,6 @@
 // Entering graphics: the layout per adapter, the clamp, the hand colours, the two text styles
 // and the fatal paths.
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "render/graphics/graphics.h"

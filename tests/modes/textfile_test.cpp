@@ -2,7 +2,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "modes/textfile.h"

@@ -1,5 +1,5 @@
 // Words: the line editor's limits and keys, and both ways of spelling what was typed.
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "render/sign_screen.h"

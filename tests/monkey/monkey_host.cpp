@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "config/config.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy::monkey {
 

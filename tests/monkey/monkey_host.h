@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/scripted/forwarding_host.h"
+#include "tests/support/forwarding_host.h"
 #include "host/scripted/scripted_host.h"
 #include "tests/monkey/config_file_watch.h"
 #include "tests/monkey/monkey_keys.h"

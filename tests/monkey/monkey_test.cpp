@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "host/scripted/run_program.h"
+#include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
 #include "tests/monkey/monkey_host.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "host/host.h"
+#include "machine/screen.h"
 #include "tests/monkey/monkey_keys.h"
 
 namespace hdy::monkey {

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "host/host.h"
-#include "host/scripted/screen_text.h"
+#include "machine/screen.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy {
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "host/scripted/run_program.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/run_program.h"
+#include "tests/support/screen_text.h"
 #include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/setup.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "tests/config/config_fixture.h"
 
 namespace hdy {

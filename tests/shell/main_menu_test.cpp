@@ -1,8 +1,8 @@
 // Start-up, the title screen, the main menu loop and the exit.
 #include <gtest/gtest.h>
 
-#include "host/scripted/run_program.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/run_program.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "shell/shell.h"
 

@@ -3,7 +3,7 @@
 
 #include "config/config.h"
 #include "host/scripted/scripted_host.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "textui/box.h"
 #include "textui/console/console.h"

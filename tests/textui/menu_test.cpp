@@ -6,7 +6,7 @@
 
 #include "config/config.h"
 #include "host/scripted/scripted_host.h"
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "machine/screen.h"
 
 namespace hdy::sheet {
 

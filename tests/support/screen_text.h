@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "machine/screen.h"
 
 namespace hdy {
 

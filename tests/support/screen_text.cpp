@@ -1,4 +1,4 @@
-#include "host/scripted/screen_text.h"
+#include "tests/support/screen_text.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "host/host.h"
+#include "machine/port.h"
 
 namespace hdy {
 

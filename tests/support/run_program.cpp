@@ -1,4 +1,4 @@
-#include "host/scripted/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <unistd.h>
 
