@@ -58,7 +58,9 @@ Display& machine_display() { return display; }
 
 Storage& machine_storage() { return machine_host().storage(); }
 
+// The last screen is presented first: a host may keep it shown, as with a fatal message.
 void machine_end(int status) {
+  machine_host().present(display);
   machine_host().end_process(status);
   std::abort();  // a host's end_process never comes back
 }

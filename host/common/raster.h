@@ -32,7 +32,20 @@ struct CursorRows {
 };
 CursorRows cursor_rows(uint16_t shape);
 
+// A block of pixels of a picture.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 RgbImage render_text_screen(const TextScreen& screen, BlinkPhase phase = {});
+// Draws the cells `first`..`last` of one row again into `image` (a picture of `screen` from
+// render_text_screen), with the cursor over them where it is and shown; returns their block.
+PixelRect redraw_text_cells(RgbImage& image, const TextScreen& screen, int row, int first,
+                            int last, BlinkPhase phase);
 RgbImage render_graphics_screen(const GraphicsScreen& screen);
 // Whichever of the two screens the display shows.
 RgbImage render_display(const Display& display, BlinkPhase phase = {});

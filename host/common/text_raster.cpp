@@ -48,13 +48,16 @@ void draw_cell(RgbImage& image, const TextScreen& screen, int column, int row, B
   }
 }
 
+bool cursor_on_screen(const TextScreen& screen) {
+  return screen.cursor_column >= 0 && screen.cursor_column < TextScreen::columns &&
+         screen.cursor_row >= 0 && screen.cursor_row < TextScreen::rows;
+}
+
 void draw_cursor(RgbImage& image, const TextScreen& screen) {
   const CursorRows rows = cursor_rows(screen.cursor_shape);
   const int column = screen.cursor_column;
   const int row = screen.cursor_row;
-  if (!rows.visible || column < 0 || column >= TextScreen::columns || row < 0 ||
-      row >= TextScreen::rows)
-    return;
+  if (!rows.visible || !cursor_on_screen(screen)) return;
   const uint32_t colour = pc_text_palette[screen.attribute(column, row) & 0x0F];
   for (int y = rows.first; y <= rows.last; ++y) {
     uint32_t* out =
@@ -86,6 +89,16 @@ RgbImage render_text_screen(const TextScreen& screen, BlinkPhase phase) {
       draw_cell(image, screen, column, row, phase);
   if (phase.cursor_on) draw_cursor(image, screen);
   return image;
+}
+
+PixelRect redraw_text_cells(RgbImage& image, const TextScreen& screen, int row, int first,
+                            int last, BlinkPhase phase) {
+  for (int column = first; column <= last; ++column) draw_cell(image, screen, column, row, phase);
+  const bool cursor_here = screen.cursor_row == row && screen.cursor_column >= first &&
+                           screen.cursor_column <= last;
+  if (phase.cursor_on && cursor_here) draw_cursor(image, screen);
+  return {first * text_cell_width, row * text_cell_height, (last - first + 1) * text_cell_width,
+          text_cell_height};
 }
 
 }  // namespace hdy

@@ -6,83 +6,127 @@ namespace hdy {
 
 namespace {
 
-constexpr int aspect_x = 4;
-constexpr int aspect_y = 3;
-constexpr int preferred_width = 960;
-constexpr int smallest_width = 320;
+struct Borders {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
 
-// The largest 4:3 window of at most the preferred size that fits on the desktop.
-SDL_Point first_window_size() {
-  SDL_Rect usable{0, 0, preferred_width, preferred_width * aspect_y / aspect_x};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int width = std::clamp(std::min(usable.w, usable.h * aspect_x / aspect_y), smallest_width,
-                               preferred_width);
-  return {width, width * aspect_y / aspect_x};
+Borders borders(SDL_Window* window) {
+  Borders b;
+  if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+  return b;
 }
+
+// The window's place: its size fitted to the display's usable area with its decorations, and
+// centred in that area.
+SDL_Rect first_place(int display, const Borders& b) {
+  SDL_Rect usable{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(display, &usable);
+  const Size2 size =
+      first_window_size({usable.w, usable.h}, {b.left + b.right, b.top + b.bottom});
+  return {usable.x + b.left + (usable.w - b.left - b.right - size.width) / 2,
+          usable.y + b.top + (usable.h - b.top - b.bottom - size.height) / 2, size.width,
+          size.height};
+}
+
+// A window manager tells the decorations' size only once the window is mapped: the window
+// is fitted again then, when they take more room than was left.
+void refit_with_borders(SDL_Window* window) {
+  const Borders b = borders(window);
+  if (b.top + b.bottom + b.left + b.right == 0) return;
+  const SDL_Rect place = first_place(std::max(SDL_GetWindowDisplayIndex(window), 0), b);
+  int width = 0;
+  SDL_GetWindowSize(window, &width, nullptr);
+  if (place.w >= width) return;
+  SDL_SetWindowSize(window, place.w, place.h);
+  SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+PixelRect whole(const RgbImage& picture) { return {0, 0, picture.width, picture.height}; }
 
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const char* title) {
-  const SDL_Point size = first_window_size();
+  const SDL_Rect place = first_place(0, {});
   SDL_Window* window =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_CreateWindow(title, place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE);
   if (!window) return nullptr;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) {
-    SDL_DestroyWindow(window);
-    return nullptr;
-  }
-  SDL_SetWindowMinimumSize(window, smallest_width, smallest_width * aspect_y / aspect_x);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+  SDL_SetWindowMinimumSize(window, window_unit.width, window_unit.height);
+  refit_with_borders(window);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
 SdlWindow::~SdlWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  if (scaled_) SDL_FreeSurface(scaled_);
   SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::fit_texture(int width, int height) {
-  if (texture_ && texture_width_ == width && texture_height_ == height) return true;
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               width, height);
-  texture_width_ = texture_ ? width : 0;
-  texture_height_ = texture_ ? height : 0;
-  if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  return texture_ != nullptr;
+// The window's surface is made anew by SDL after every change of size; ours follows it.
+bool SdlWindow::fit_window() {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (!surface_) return false;
+  if (!scaled_ || scaled_->w != surface_->w || scaled_->h != surface_->h) {
+    if (scaled_) SDL_FreeSurface(scaled_);
+    scaled_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32,
+                                             SDL_PIXELFORMAT_RGB888);
+  }
+  place_ = picture_placement({surface_->w, surface_->h});
+  if (picture_) scaler_.configure({picture_->width, picture_->height}, place_.size);
+  return scaled_ != nullptr;
 }
 
-void SdlWindow::show(const RgbImage& image) {
-  if (image.width <= 0 || image.height <= 0 || !fit_texture(image.width, image.height)) return;
-  SDL_UpdateTexture(texture_, nullptr, image.pixels.data(), image.width * int(sizeof(uint32_t)));
+void SdlWindow::show(const RgbImage& picture) {
+  picture_ = &picture;
   redraw();
 }
 
-// The 4:3 rectangle centred in the window's drawable area.
-SDL_Rect SdlWindow::picture_area() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const int w = std::min(width, height * aspect_x / aspect_y);
-  const int h = std::min(height, w * aspect_y / aspect_x);
-  return {(width - w) / 2, (height - h) / 2, w, h};
-}
-
 void SdlWindow::redraw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) {
-    const SDL_Rect area = picture_area();
-    SDL_RenderCopy(renderer_, texture_, nullptr, &area);
-  }
-  SDL_RenderPresent(renderer_);
+  if (!fit_window()) return;
+  SDL_FillRect(scaled_, nullptr, 0);
+  std::vector<SDL_Rect> drawn;
+  if (picture_) draw_part(whole(*picture_), drawn);
+  SDL_BlitSurface(scaled_, nullptr, surface_, nullptr);
+  SDL_UpdateWindowSurface(window_);
 }
 
+void SdlWindow::update(const std::vector<PixelRect>& changed) {
+  if (!picture_ || !surface_ || SDL_GetWindowSurface(window_) != surface_) return redraw();
+  std::vector<SDL_Rect> drawn;
+  for (const PixelRect& part : changed) draw_part(part, drawn);
+  for (SDL_Rect& rect : drawn) SDL_BlitSurface(scaled_, &rect, surface_, &rect);
+  SDL_UpdateWindowSurfaceRects(window_, drawn.data(), int(drawn.size()));
+}
+
+void SdlWindow::draw_part(PixelRect changed, std::vector<SDL_Rect>& drawn) {
+  const int pitch = scaled_->pitch / int(sizeof(uint32_t));
+  uint32_t* corner = static_cast<uint32_t*>(scaled_->pixels) + place_.y * pitch + place_.x;
+  const PixelRect out = scaler_.draw(*picture_, changed, corner, pitch);
+  if (out.width > 0 && out.height > 0)
+    drawn.push_back({place_.x + out.x, place_.y + out.y, out.width, out.height});
+}
+
+// SDL's full screen is a request to the window manager, which frames the window; with no frame
+// there may be nobody to ask, and the window covers the display itself.
 void SdlWindow::toggle_fullscreen() {
+  if (covering_) return cover_display(false);
+  const Borders b = borders(window_);
+  const bool framed = b.top + b.left + b.bottom + b.right > 0;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!framed && !full) return cover_display(true);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw();
+}
+
+void SdlWindow::cover_display(bool cover) {
+  SDL_Rect place = windowed_;
+  if (cover) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &place);
+  }
+  covering_ = cover;
+  SDL_SetWindowBordered(window_, cover ? SDL_FALSE : SDL_TRUE);
+  SDL_SetWindowPosition(window_, place.x, place.y);
+  SDL_SetWindowSize(window_, place.w, place.h);
   redraw();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The one window: shows an RGB picture at 4:3 in the middle of the window whatever its size
-// (black bars fill the rest), scaled nearest-neighbour; resizable, and full screen on request.
+// (black bars fill the rest), sharp-bilinear scaled into the window's own pixels; resizable,
+// and full screen on request. A change to part of the picture redraws only that part.
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
+#include "host/common/raster.h"
+#include "host/sdl/sharp_bilinear.h"
 #include "image/png_writer.h"
 
 namespace hdy {
@@ -17,22 +21,30 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();
 
-  // Shows `image` and keeps it for redraws.
-  void show(const RgbImage& image);
-  // Draws the last picture again, after the window was exposed or resized.
+  // Shows `picture`, which the caller keeps alive and unmoved for the redraws.
+  void show(const RgbImage& picture);
+  // Shows the blocks of the shown picture that changed.
+  void update(const std::vector<PixelRect>& changed);
+  // Draws the picture again whole, after the window was exposed, resized or reset.
   void redraw();
   void toggle_fullscreen();
 
  private:
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
-  bool fit_texture(int width, int height);
-  SDL_Rect picture_area() const;
+  explicit SdlWindow(SDL_Window* window) : window_(window) {}
+  bool fit_window();
+  void cover_display(bool cover);
+  void draw_part(PixelRect changed, std::vector<SDL_Rect>& drawn);
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
-  int texture_width_ = 0;
-  int texture_height_ = 0;
+  const RgbImage* picture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;   // the window's, owned by SDL
+  SDL_Surface* scaled_ = nullptr;    // ours: the picture at the window's size, in our format
+  Placement place_;
+  SharpBilinear scaler_;
+  // Without a window manager nothing makes the window full screen: it covers the display by
+  // its own size and place instead, and goes back to this place after.
+  bool covering_ = false;
+  SDL_Rect windowed_{};
 };
 
 }  // namespace hdy

@@ -1,9 +1,10 @@
 #include "host/terminal/cell_renderer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "host/common/raster.h"
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 
 namespace hdy {
 
@@ -35,6 +36,12 @@ void CellRenderer::invalidate() {
   look_.reset();
 }
 
+void CellRenderer::centre_in(int columns_there, int rows_there) {
+  left_ = std::max(columns_there - columns, 0) / 2;
+  top_ = std::max(rows_there - TextScreen::rows, 0) / 2;
+  invalidate();
+}
+
 void CellRenderer::draw(const TextScreen& screen, std::string& out) {
   for (int i = 0; i < cell_count; ++i)
     if (!valid_ || shown_[size_t(i)] != screen.cells[size_t(i)])
@@ -50,7 +57,10 @@ void CellRenderer::draw_cell(int index, uint16_t cell, std::string& out) {
     append_colors(attribute, out);
     colors_ = attribute;
   }
-  append_utf8(out, cp437_to_unicode(uint8_t(cell)));
+  if (traits_.charset == Charset::ascii)
+    out += cp437_to_ascii(uint8_t(cell));
+  else
+    append_utf8(out, cp437_to_unicode(uint8_t(cell)));
   // Autowrap is off, so after the last column the cursor stays there.
   at_ = index % columns + 1 < columns ? index + 1 : -1;
   shown_[size_t(index)] = cell;
@@ -60,12 +70,12 @@ void CellRenderer::draw_cell(int index, uint16_t cell, std::string& out) {
 void CellRenderer::move_to(int index, std::string& out) {
   out += "\x1b[";
   if (at_ < 0 || at_ / columns != index / columns) {
-    append_number(out, index / columns + 1);
+    append_number(out, top_ + index / columns + 1);
     out += ';';
-    append_number(out, index % columns + 1);
+    append_number(out, left_ + index % columns + 1);
     out += 'H';
   } else {
-    append_number(out, index % columns + 1);
+    append_number(out, left_ + index % columns + 1);
     out += 'G';
   }
   at_ = index;

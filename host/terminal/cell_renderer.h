@@ -1,6 +1,7 @@
 #pragma once
-// Draws the 80x25 text screen at the terminal's top left as UTF-8 in the PC colours, writing
-// only the cells that changed since the last drawing, and places the cursor in its shape.
+// Draws the 80x25 text screen as UTF-8 (or ASCII) in the PC colours, centred in the terminal,
+// writing only the cells that changed since the last drawing, and places the cursor in its
+// shape.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@ class CellRenderer {
 
   // Forgets what the terminal shows, so the next drawing writes every cell.
   void invalidate();
+  // Centres the screen in a terminal of `columns` x `rows` (at the top left when smaller).
+  void centre_in(int columns, int rows);
   // Appends to `out` what brings the terminal from the last drawing to `screen`.
   void draw(const TextScreen& screen, std::string& out);
 
@@ -35,6 +38,8 @@ class CellRenderer {
   bool valid_ = false;
   std::optional<uint8_t> colors_;   // attribute whose colours are in force
   int at_ = -1;                     // cell the terminal's cursor stands on, -1 unknown
+  int left_ = 0;                    // the terminal's column and row of the screen's corner
+  int top_ = 0;
   std::optional<CursorLook> look_;  // the cursor as the terminal shows it
 };
 

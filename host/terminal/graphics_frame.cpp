@@ -1,6 +1,8 @@
 #include "host/terminal/graphics_frame.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 
 namespace hdy {
@@ -26,17 +28,24 @@ CellRect fit_screen(const tty::Size& size, int rows) {
   return r;
 }
 
-std::vector<uint8_t> to_rgba(const GraphicsScreen& screen) {
+// Through a table of the sixteen colours' bytes, one 32-bit store a pixel.
+bool to_rgba(const GraphicsScreen& screen, std::vector<uint8_t>& rgba) {
+  rgba.clear();
   if (screen.width <= 0 || screen.height <= 0 ||
       screen.pixels.size() != size_t(screen.width) * size_t(screen.height))
-    return {};
-  std::vector<uint8_t> rgba;
-  rgba.reserve(screen.pixels.size() * 4);
-  for (uint8_t index : screen.pixels) {
-    const uint32_t rgb = screen.palette[index & 0x0F];
-    rgba.insert(rgba.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0xFF});
+    return false;
+  std::array<std::array<uint8_t, 4>, 16> colours{};
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const uint32_t rgb = screen.palette[i];
+    colours[i] = {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0xFF};
   }
-  return rgba;
+  rgba.resize(screen.pixels.size() * 4);
+  uint8_t* out = rgba.data();
+  for (const uint8_t index : screen.pixels) {
+    std::memcpy(out, colours[index & 0x0F].data(), 4);
+    out += 4;
+  }
+  return true;
 }
 
 }  // namespace hdy

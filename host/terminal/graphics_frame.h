@@ -20,8 +20,8 @@ struct CellRect {
 // The largest block of cells within the first `rows` rows of the terminal that shows a 4:3
 // picture, centred. Cells of unknown size are taken to be twice as high as wide.
 CellRect fit_screen(const tty::Size& size, int rows);
-// Red, green, blue and alpha bytes for each pixel, row by row; empty when the screen's pixels
-// do not match its size.
-std::vector<uint8_t> to_rgba(const GraphicsScreen& screen);
+// Red, green, blue and alpha bytes for each pixel, row by row, into `rgba`; false (and `rgba`
+// empty) when the screen's pixels do not match its size.
+bool to_rgba(const GraphicsScreen& screen, std::vector<uint8_t>& rgba);
 
 }  // namespace hdy

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/terminal/graphics_frame.h"
+#include "host/terminal/stroke_thickening.h"
 
 namespace hdy {
 
@@ -64,23 +65,68 @@ std::string placed_rows(std::string_view text, const CellRect& place) {
   return out;
 }
 
+// The best symbols the terminal's characters allow: braille and blocks where the fonts have
+// them, the halves, full block and shades of the Linux console's fonts there, ASCII otherwise.
+void choose_symbols(ChafaSymbolMap* symbols, Charset charset) {
+  switch (charset) {
+    case Charset::unicode:
+      chafa_symbol_map_add_by_tags(symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_SPACE |
+                                                             CHAFA_SYMBOL_TAG_BLOCK |
+                                                             CHAFA_SYMBOL_TAG_BRAILLE));
+      chafa_symbol_map_remove_by_tags(
+          symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
+      // The empty braille cell would stand for every plain area, drawn in reverse video.
+      chafa_symbol_map_remove_by_range(symbols, 0x2800, 0x2800);
+      return;
+    case Charset::console_font:
+      chafa_symbol_map_add_by_tags(symbols, CHAFA_SYMBOL_TAG_SPACE);
+      for (const gunichar block : {0x2580u, 0x2584u, 0x2588u, 0x258Cu, 0x2590u, 0x2591u,
+                                   0x2592u, 0x2593u})
+        chafa_symbol_map_add_by_range(symbols, block, block);
+      return;
+    case Charset::ascii:
+      chafa_symbol_map_add_by_tags(symbols, CHAFA_SYMBOL_TAG_ASCII);
+      return;
+  }
+}
+
+// Dots across and down one cell for each kind of symbol, for growing strokes to a dot.
+struct CellDots {
+  int across;
+  int down;
+};
+CellDots cell_dots(Charset charset) {
+  switch (charset) {
+    case Charset::unicode:
+      return {2, 4};
+    case Charset::console_font:
+      return {2, 2};
+    case Charset::ascii:
+      break;
+  }
+  return {1, 2};
+}
+
+bool same_geometry(const CellRect& a, const CellRect& b) {
+  return a.columns == b.columns && a.rows == b.rows;
+}
+
 }  // namespace
 
 GraphicsView::GraphicsView(const TerminalTraits& traits)
-    : traits_(traits), symbols_(chafa_symbol_map_new()), term_info_(detect_term_info()) {
+    : traits_(traits),
+      symbols_(chafa_symbol_map_new()),
+      term_info_(detect_term_info()),
+      cells_(traits) {
   pixels_ = usable_pixels(traits.pixels, term_info_);
   // Symbols are printed with the same colour sequences as the text screen.
   if (pixels_ == PixelMode::symbols) {
     chafa_term_info_unref(term_info_);
     term_info_ = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
   }
-  chafa_symbol_map_add_by_tags(
-      symbols_,
-      ChafaSymbolTags(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BRAILLE));
-  chafa_symbol_map_remove_by_tags(
-      symbols_, ChafaSymbolTags(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
-  // The empty braille cell would stand for every plain area, drawn in reverse video.
-  chafa_symbol_map_remove_by_range(symbols_, 0x2800, 0x2800);
+  choose_symbols(symbols_, traits.charset);
+  // A frame is small: more threads than two cost more in starting than they save.
+  chafa_set_n_threads(2);
 }
 
 void GraphicsView::CanvasDeleter::operator()(ChafaCanvas* canvas) const {
@@ -88,33 +134,65 @@ void GraphicsView::CanvasDeleter::operator()(ChafaCanvas* canvas) const {
 }
 
 GraphicsView::~GraphicsView() {
+  canvas_.reset();
   chafa_symbol_map_unref(symbols_);
   chafa_term_info_unref(term_info_);
 }
 
-std::string GraphicsView::render(const GraphicsScreen& screen, const tty::Size& size) const {
+std::string GraphicsView::render(const GraphicsScreen& screen, const tty::Size& size) {
   // An image touching the last row could scroll the screen.
   const int rows = pixels_ == PixelMode::symbols ? size.rows : size.rows - 1;
-  std::string out;
-  if (pixels_ == PixelMode::kitty) out += "\x1b_Ga=d\x1b\\";
-  return out + print(screen, size, rows);
-}
-
-std::string GraphicsView::print(const GraphicsScreen& screen, const tty::Size& size,
-                                int rows) const {
-  const std::vector<uint8_t> rgba = to_rgba(screen);
-  if (rgba.empty()) return {};
   const CellRect place = fit_screen(size, rows);
-  const std::unique_ptr<ChafaCanvas, CanvasDeleter> canvas = make_canvas(place, size);
-  chafa_canvas_draw_all_pixels(canvas.get(), CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(),
-                               screen.width, screen.height, screen.width * 4);
-  const std::unique_ptr<GString, StringDeleter> printed(
-      chafa_canvas_print(canvas.get(), term_info_));
-  return placed_rows(std::string_view(printed->str, printed->len), place);
+  if (!draw_canvas(screen, size, place)) return {};
+  if (pixels_ != PixelMode::symbols) return print_image(place);
+  return print_symbols(place);
 }
 
-std::unique_ptr<ChafaCanvas, GraphicsView::CanvasDeleter> GraphicsView::make_canvas(
-    const CellRect& place, const tty::Size& size) const {
+// Symbols get their strokes grown to a dot's width first; images keep every pixel.
+bool GraphicsView::draw_canvas(const GraphicsScreen& screen, const tty::Size& size,
+                               const CellRect& place) {
+  const GraphicsScreen* shown = &screen;
+  if (pixels_ == PixelMode::symbols) {
+    const CellDots dots = cell_dots(traits_.charset);
+    thick_ = screen;
+    thicken_strokes(thick_, thickening_radius(screen.width, place.columns * dots.across),
+                    thickening_radius(screen.height, place.rows * dots.down));
+    shown = &thick_;
+  }
+  if (!to_rgba(*shown, rgba_)) return false;
+  chafa_canvas_draw_all_pixels(canvas_for(place, size), CHAFA_PIXEL_RGBA8_UNASSOCIATED,
+                               rgba_.data(), screen.width, screen.height, screen.width * 4);
+  return true;
+}
+
+std::string GraphicsView::print_image(const CellRect& place) const {
+  const std::unique_ptr<GString, StringDeleter> printed(
+      chafa_canvas_print(canvas_.get(), term_info_));
+  std::string out = pixels_ == PixelMode::kitty ? "\x1b_Ga=d\x1b\\" : "";
+  return out + placed_rows(std::string_view(printed->str, printed->len), place);
+}
+
+std::string GraphicsView::print_symbols(const CellRect& place) {
+  symbol_cells_.resize(size_t(place.columns * place.rows));
+  for (int row = 0; row < place.rows; ++row)
+    for (int column = 0; column < place.columns; ++column) {
+      SymbolCell& cell = symbol_cells_[size_t(row * place.columns + column)];
+      cell.symbol = chafa_canvas_get_char_at(canvas_.get(), column, row);
+      gint foreground = 0, background = 0;
+      chafa_canvas_get_raw_colors_at(canvas_.get(), column, row, &foreground, &background);
+      cell.foreground = uint32_t(std::max(foreground, 0));
+      cell.background = uint32_t(std::max(background, 0));
+    }
+  std::string out;
+  cells_.draw(symbol_cells_, place, out);
+  return out;
+}
+
+// One canvas serves every frame of the same size in the terminal.
+ChafaCanvas* GraphicsView::canvas_for(const CellRect& place, const tty::Size& size) {
+  const bool same_cells = size.cell_width == canvas_size_.cell_width &&
+                          size.cell_height == canvas_size_.cell_height;
+  if (canvas_ && same_geometry(place, canvas_place_) && same_cells) return canvas_.get();
   const std::unique_ptr<ChafaCanvasConfig, ConfigDeleter> config(chafa_canvas_config_new());
   chafa_canvas_config_set_geometry(config.get(), place.columns, place.rows);
   if (size.cell_width > 0 && size.cell_height > 0)
@@ -128,7 +206,10 @@ std::unique_ptr<ChafaCanvas, GraphicsView::CanvasDeleter> GraphicsView::make_can
   // The screen holds only palette colours: take one of them for a cell, not their mixture.
   chafa_canvas_config_set_color_extractor(config.get(), CHAFA_COLOR_EXTRACTOR_MEDIAN);
   chafa_canvas_config_set_preprocessing_enabled(config.get(), FALSE);
-  return std::unique_ptr<ChafaCanvas, CanvasDeleter>(chafa_canvas_new(config.get()));
+  canvas_.reset(chafa_canvas_new(config.get()));
+  canvas_place_ = place;
+  canvas_size_ = size;
+  return canvas_.get();
 }
 
 }  // namespace hdy

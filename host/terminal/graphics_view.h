@@ -1,11 +1,15 @@
 #pragma once
 // Draws graphics screens in the terminal through chafa: as a kitty or sixel image where the
-// terminal shows those, as Unicode block and braille symbols in coloured cells otherwise.
+// terminal shows those, else as the best symbols its characters allow (braille and blocks,
+// the Linux console's blocks and shades, or ASCII) in coloured cells, with the strokes grown
+// to a dot's width first and only the cells that changed written.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "machine/screen.h"
 #include "host/terminal/graphics_frame.h"
+#include "host/terminal/symbol_cells.h"
 #include "host/terminal/terminal_traits.h"
 #include "host/terminal/tty.h"
 
@@ -26,21 +30,31 @@ class GraphicsView {
   // The form chafa can give on this terminal: the traits' own, or symbols when chafa lacks
   // the terminal's image sequences.
   PixelMode pixels() const { return pixels_; }
-  // The bytes that draw `screen` fitted to a terminal of `size` that has just been cleared.
-  std::string render(const GraphicsScreen& screen, const tty::Size& size) const;
+  // The terminal was cleared: the next drawing writes every cell.
+  void invalidate() { cells_.invalidate(); }
+  // The bytes that bring the terminal of `size` from what it shows to `screen`.
+  std::string render(const GraphicsScreen& screen, const tty::Size& size);
 
  private:
   struct CanvasDeleter {
     void operator()(ChafaCanvas* canvas) const;
   };
-  std::string print(const GraphicsScreen& screen, const tty::Size& size, int rows) const;
-  std::unique_ptr<ChafaCanvas, CanvasDeleter> make_canvas(const CellRect& place,
-                                                          const tty::Size& size) const;
+  bool draw_canvas(const GraphicsScreen& screen, const tty::Size& size, const CellRect& place);
+  ChafaCanvas* canvas_for(const CellRect& place, const tty::Size& size);
+  std::string print_image(const CellRect& place) const;
+  std::string print_symbols(const CellRect& place);
 
   TerminalTraits traits_;
   PixelMode pixels_;
   ChafaSymbolMap* symbols_;
   ChafaTermInfo* term_info_;
+  std::unique_ptr<ChafaCanvas, CanvasDeleter> canvas_;
+  CellRect canvas_place_;
+  tty::Size canvas_size_;
+  GraphicsScreen thick_;
+  std::vector<uint8_t> rgba_;
+  std::vector<SymbolCell> symbol_cells_;
+  SymbolCells cells_;
 };
 
 }  // namespace hdy

@@ -1,7 +1,7 @@
 #include "host/terminal/key_decoder.h"
 
 #include "host/common/bios_keys.h"
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 #include "host/terminal/escape_keys.h"
 
 namespace hdy {

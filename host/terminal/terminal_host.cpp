@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "host/common/bios_keys.h"
-#include "host/terminal/screen_dump.h"
+#include "host/common/screen_dump.h"
+#include "host/terminal/enlarge_request.h"
 
 namespace hdy {
 
@@ -21,19 +23,13 @@ bool too_small(const tty::Size& size) {
   return size.columns < TextScreen::columns || size.rows < TextScreen::rows;
 }
 
-std::string enlarge_request(const tty::Size& size) {
-  std::string line = "Handory needs a terminal of 80x25 or more; please enlarge this one (" +
-                     std::to_string(size.columns) + "x" + std::to_string(size.rows) + ").";
-  line.resize(std::min(line.size(), size_t(size.columns)));
-  return "\x1b[1;1H" + line;
-}
-
 }  // namespace
 
 TerminalHost::TerminalHost()
     : traits_(detect_traits(environment)), cells_(traits_), graphics_(traits_) {
   tty::enter(traits_);
   size_ = tty::size();
+  cells_.centre_in(size_.columns, size_.rows);
 }
 
 TerminalHost::~TerminalHost() {
@@ -70,10 +66,12 @@ void TerminalHost::draw(const Display& display, std::string& out) {
 void TerminalHost::clear(std::string& out) {
   out += "\x1b[0m\x1b[?25l\x1b[2J";
   cells_.invalidate();
+  graphics_.invalidate();
 }
 
 void TerminalHost::resized() {
   size_ = tty::size();
+  cells_.centre_in(size_.columns, size_.rows);
   shown_ = Shown::nothing;
   if (last_) present(*last_);
 }
@@ -138,6 +136,12 @@ void TerminalHost::end_process(int status) {
 
 std::unique_ptr<Host> make_terminal_host() {
   if (!tty::available()) return nullptr;
+  if (!detect_traits(environment).addressable) {
+    std::fputs("handory: this terminal cannot place its cursor (TERM is dumb or unset); "
+               "run Handory in a terminal such as xterm, or set TERM\n",
+               stderr);
+    std::exit(1);
+  }
   return std::make_unique<TerminalHost>();
 }
 

@@ -36,6 +36,24 @@ PixelMode detect_pixels(const EnvLookup& env) {
   return PixelMode::symbols;
 }
 
+// The locale in force for characters: the first of LC_ALL, LC_CTYPE and LANG that is set.
+bool utf8_locale(const EnvLookup& env) {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const std::string_view locale = value(env, name);
+    if (locale.empty()) continue;
+    return locale.find("UTF-8") != std::string_view::npos ||
+           locale.find("utf8") != std::string_view::npos ||
+           locale.find("utf-8") != std::string_view::npos ||
+           locale.find("UTF8") != std::string_view::npos;
+  }
+  return false;
+}
+
+Charset detect_charset(const EnvLookup& env) {
+  if (!utf8_locale(env)) return Charset::ascii;
+  return value(env, "TERM") == "linux" ? Charset::console_font : Charset::unicode;
+}
+
 }  // namespace
 
 TerminalTraits detect_traits(const EnvLookup& env) {
@@ -44,6 +62,9 @@ TerminalTraits detect_traits(const EnvLookup& env) {
   traits.cursor =
       value(env, "TERM") == "linux" ? CursorStyle::linux_console : CursorStyle::decscusr;
   traits.pixels = detect_pixels(env);
+  traits.charset = detect_charset(env);
+  const std::string_view term = value(env, "TERM");
+  traits.addressable = !term.empty() && term != "dumb";
   return traits;
 }
 

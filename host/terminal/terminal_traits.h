@@ -11,10 +11,17 @@ enum class CursorStyle { decscusr, linux_console };
 // How graphics screens are drawn: Unicode symbols in coloured cells, or real images.
 enum class PixelMode { symbols, sixel, kitty };
 
+// Which characters reach the screen: all of Unicode in a UTF-8 locale (less braille on the
+// Linux console, whose fonts lack it), only ASCII otherwise.
+enum class Charset { unicode, console_font, ascii };
+
 struct TerminalTraits {
   ColorDepth colors = ColorDepth::ansi16;
   CursorStyle cursor = CursorStyle::decscusr;
   PixelMode pixels = PixelMode::symbols;
+  Charset charset = Charset::unicode;
+  // False for a terminal that cannot place the cursor (TERM=dumb, or no TERM at all).
+  bool addressable = true;
 };
 
 // `env` gives an environment variable's value, or nullptr when it is not set.

@@ -1,8 +1,9 @@
 // The web host's calls into the page (page_bridge.h). Each one only moves bytes between the
 // program's memory and the page object, Module.hdyPage (page/handory_page.js), which does the rest.
 mergeInto(LibraryManager.library, {
-  hdy_js_show: function (rgba, width, height) {
-    Module.hdyPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  hdy_js_show: function (rgba, width, height, x, y, partWidth, partHeight) {
+    Module.hdyPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                        {x: x, y: y, width: partWidth, height: partHeight});
   },
   hdy_js_publish_text: function (cells, graphics) {
     var first = cells >> 1;

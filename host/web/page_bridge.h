@@ -4,8 +4,10 @@
 #include <cstdint>
 
 extern "C" {
-// Shows `width` x `height` RGBA pixels on the page's canvas.
-void hdy_js_show(const uint8_t* rgba, int width, int height);
+// Shows `width` x `height` RGBA pixels on the page's canvas, of which only the block of
+// `part_width` x `part_height` at (`x`, `y`) changed.
+void hdy_js_show(const uint8_t* rgba, int width, int height, int x, int y, int part_width,
+                 int part_height);
 // Hands the page the 80x25 cells shown, for its test hook.
 void hdy_js_publish_text(const uint16_t* cells, int graphics);
 // Returns to the browser until a key or a learner's file arrives, or `ms` pass (never when

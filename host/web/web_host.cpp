@@ -7,7 +7,7 @@
 #include <ctime>
 #include <vector>
 
-#include "host/common/blink.h"
+#include "host/common/presenter.h"
 #include "host/common/raster.h"
 #include "host/web/page_bridge.h"
 #include "host/web/web_picked_file.h"
@@ -21,18 +21,21 @@ namespace {
 constexpr uint64_t longest_poll_run_ms = 50;
 
 // The canvas wants bytes R, G, B, A.
-void to_rgba(const RgbImage& image, std::vector<uint8_t>& rgba) {
+void to_rgba(const RgbImage& image, const PixelRect& part, std::vector<uint8_t>& rgba) {
   rgba.resize(image.pixels.size() * 4);
-  size_t i = 0;
-  for (const uint32_t pixel : image.pixels) {
-    rgba[i++] = uint8_t(pixel >> 16);
-    rgba[i++] = uint8_t(pixel >> 8);
-    rgba[i++] = uint8_t(pixel);
-    rgba[i++] = 0xFF;
-  }
+  for (int y = part.y; y < part.y + part.height; ++y)
+    for (int x = part.x; x < part.x + part.width; ++x) {
+      const size_t at = size_t(y * image.width + x);
+      const uint32_t pixel = image.pixels[at];
+      uint8_t* out = &rgba[at * 4];
+      out[0] = uint8_t(pixel >> 16);
+      out[1] = uint8_t(pixel >> 8);
+      out[2] = uint8_t(pixel);
+      out[3] = 0xFF;
+    }
 }
 
-class WebHost final : public Host {
+class WebHost final : public Host, private FrameSink {
  public:
   void present(const Display& display) override;
   void wait(KeySink& keys, int timeout_ms) override;
@@ -44,38 +47,36 @@ class WebHost final : public Host {
   [[noreturn]] void end_process(int status) override;
 
  private:
-  void draw();
-  void redraw_if_blinked();
-  int nap_ms(int left);
+  void show_frame(const RgbImage& picture) override;
+  void update_frame(const RgbImage& picture, const std::vector<PixelRect>& changed) override;
   void sleep(int ms);
   void poll(KeySink& keys);
   bool take_page_events(KeySink& keys);
 
   WebStorage storage_;
-  Display shown_;
-  uint64_t shown_version_ = 0;
-  BlinkPhase drawn_phase_;
+  Presenter presenter_{*this};
+  uint64_t published_version_ = 0;
   std::vector<uint8_t> rgba_;
   uint64_t last_sleep_ms_ = 0;
 };
 
 void WebHost::present(const Display& display) {
-  if (display.version == shown_version_) return;
-  shown_ = display;
-  shown_version_ = display.version;
-  hdy_js_publish_text(shown_.text.cells.data(), shown_.graphics ? 1 : 0);
-  draw();
+  if (display.version == published_version_) return;
+  published_version_ = display.version;
+  presenter_.present(display, now_ms());
+  hdy_js_publish_text(presenter_.shown().text.cells.data(), display.graphics ? 1 : 0);
 }
 
-void WebHost::draw() {
-  drawn_phase_ = blink_phase_at(now_ms());
-  const RgbImage image = render_display(shown_, drawn_phase_);
-  to_rgba(image, rgba_);
-  hdy_js_show(rgba_.data(), image.width, image.height);
+void WebHost::show_frame(const RgbImage& picture) {
+  update_frame(picture, {{0, 0, picture.width, picture.height}});
 }
 
-void WebHost::redraw_if_blinked() {
-  if (blinked_since(shown_, drawn_phase_, now_ms())) draw();
+void WebHost::update_frame(const RgbImage& picture, const std::vector<PixelRect>& changed) {
+  for (const PixelRect& part : changed) {
+    to_rgba(picture, part, rgba_);
+    hdy_js_show(rgba_.data(), picture.width, picture.height, part.x, part.y, part.width,
+                part.height);
+  }
 }
 
 // Sleeps in the browser, waking only for a key, a picked file, the timeout or the next blink
@@ -87,16 +88,9 @@ void WebHost::wait(KeySink& keys, int timeout_ms) {
     if (take_page_events(keys)) return;
     const int left = timeout_ms < 0 ? -1 : int(deadline - std::min(deadline, now_ms()));
     if (left == 0) return;
-    sleep(nap_ms(left));
-    redraw_if_blinked();
+    sleep(presenter_.nap_ms(left, now_ms()));
+    presenter_.blink(now_ms());
   }
-}
-
-// How long to sleep: until `left` runs out or the picture next blinks; -1 for no limit.
-int WebHost::nap_ms(int left) {
-  const int blink = next_blink_change(shown_, now_ms());
-  if (blink < 0 || left < 0) return std::max(blink, left);
-  return std::min(left, blink);
 }
 
 void WebHost::sleep(int ms) {

@@ -149,9 +149,11 @@ TEST(BiosKeyDigits, EachDigitRowKeyCarriesItsSetOneScanCode) {
   }
 }
 
-TEST(HostKeys, PrintScreenAndAltEnterBelongToTheHost) {
+TEST(HostKeys, PrintScreenCtrlF12AndAltEnterBelongToTheHost) {
   EXPECT_EQ(host_key_for(SDL_SCANCODE_PRINTSCREEN, KMOD_NONE), HostKey::screenshot);
   EXPECT_EQ(host_key_for(SDL_SCANCODE_PRINTSCREEN, KMOD_LALT), HostKey::screenshot);
+  EXPECT_EQ(host_key_for(SDL_SCANCODE_F12, KMOD_LCTRL), HostKey::screenshot);
+  EXPECT_EQ(host_key_for(SDL_SCANCODE_F12, KMOD_RCTRL), HostKey::screenshot);
   EXPECT_EQ(host_key_for(SDL_SCANCODE_RETURN, KMOD_LALT), HostKey::toggle_fullscreen);
   EXPECT_EQ(host_key_for(SDL_SCANCODE_RETURN, KMOD_RALT), HostKey::toggle_fullscreen);
   EXPECT_EQ(host_key_for(SDL_SCANCODE_KP_ENTER, KMOD_LALT), HostKey::toggle_fullscreen);
@@ -162,6 +164,8 @@ TEST(HostKeys, EverythingElseGoesToTheProgram) {
   EXPECT_EQ(host_key_for(SDL_SCANCODE_RETURN, KMOD_LCTRL), HostKey::none);
   EXPECT_EQ(host_key_for(SDL_SCANCODE_A, KMOD_LALT), HostKey::none);
   EXPECT_EQ(host_key_for(SDL_SCANCODE_F12, KMOD_NONE), HostKey::none);
+  EXPECT_EQ(host_key_for(SDL_SCANCODE_F12, KMOD_LSHIFT), HostKey::none);
+  EXPECT_EQ(host_key_for(SDL_SCANCODE_F11, KMOD_LCTRL), HostKey::none);
 }
 
 }  // namespace

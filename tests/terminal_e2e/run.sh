@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # handory-tty end to end, inside tmux at 80x25: the title screen and its menu, Setup, Help,
-# a sign in Letters, Words, Textfile and Quiz, a Dictionary sign page, a resize below 80x25 and back, and the terminal given back on Exit,
-# Ctrl+C and SIGTERM.
+# a sign in Letters, Words, Textfile and Quiz, a Dictionary sign page, a resize below 80x25 and
+# back, and the terminal given back on Exit, Ctrl+C and SIGTERM; the characters sent with
+# LANG=C and on the Linux console, and the message a dumb terminal gets.
 # Usage: run.sh <handory-tty> <folder of the default data set>
 set -euo pipefail
 export LC_ALL=C.UTF-8 # substrings and counts by character, not byte
@@ -72,12 +73,13 @@ esc_to_menu() {
   shows "**  Handory  **"
 }
 
+# Starts handory-tty in a new tmux; arguments are variables for its environment (NAME=value).
 start() {
   "${tmux[@]}" kill-server 2>/dev/null || true
   runs=$((runs + 1))
   tmux=(tmux -L "handory-e2e-$$-$runs" -f /dev/null)
   "${tmux[@]}" new-session -d -s e2e -x 80 -y 25 \
-    "cd '$work' && env -u COLORTERM '$binary'; echo handory-exit=\$?; exec sleep 600"
+    "cd '$work' && env -u COLORTERM $* '$binary'; echo handory-exit=\$?; exec sleep 600"
 }
 
 # After the program: its status (a pattern) on the normal screen, the alternate screen left,
@@ -199,3 +201,39 @@ for signal_status in TERM:143 HUP:129 SEGV:'[1-9][0-9]*'; do
   expect_end "${signal_status#*:}"
   step "SIG${signal_status%%:*}: terminal restored"
 done
+
+# The bytes a run sends, caught as they reach the pane, while the menu, a sign (M) and the menu
+# again are drawn; arguments are the run's environment.
+bytes_sent() {
+  local bytes=$work/bytes-$((runs + 1))
+  : >"$bytes"
+  start "$@"
+  "${tmux[@]}" pipe-pane -t e2e -o "cat >>'$bytes'"
+  title_screen
+  press l
+  wait_gone "**  Handory  **"
+  sleep 0.5
+  press m
+  wait_until "no sign drawn for M" more_ink_than 40
+  wait_until "Esc does not leave Letters" esc_to_menu
+  press e
+  expect_end 0
+  "${tmux[@]}" pipe-pane -t e2e
+  sent=$bytes
+}
+
+bytes_sent LC_ALL=C LANG=C
+[ -s "$sent" ] || fail "no bytes caught"
+LC_ALL=C grep -q $'[\x80-\xff]' "$sent" && fail "with LANG=C a byte above 0x7F was sent"
+step "LANG=C: menu and sign in ASCII only"
+
+bytes_sent TERM=linux
+LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' "$sent" && fail "braille was sent to TERM=linux"
+LC_ALL=C grep -q $'\xe2\x96[\x80-\x93]' "$sent" || fail "no block characters for the sign on TERM=linux"
+step "TERM=linux: the sign in block and shade characters, no braille"
+
+start TERM=dumb
+expect_end 1
+shows "cannot place its cursor" || fail "no message for TERM=dumb"
+step "TERM=dumb: one line, status 1"
+

@@ -77,6 +77,35 @@ TEST_F(Diff, WritesCodePage437AsUtf8) {
   EXPECT_EQ(draw_again(), "\x1b[1;1H\xe2\x95\x94\xe2\x98\xba\xc3\xa9");
 }
 
+// Without a UTF-8 locale only ASCII goes out: frames become + - |, letters lose accents.
+TEST(AsciiCells, SendNoByteAboveSeventyF) {
+  TerminalTraits traits;
+  traits.charset = Charset::ascii;
+  CellRenderer renderer{traits};
+  TextScreen screen = blank_screen();
+  const uint8_t codes[] = {0xC9, 0xCD, 0xBA, 0x01, 0x82, 0xDB, 0xB1, 0xE1, 0x1A, 0x7F, 0xFF};
+  for (int i = 0; i < int(sizeof codes); ++i) put(screen, i, 0, codes[i], 0x07);
+  for (int c = 0; c < 256; ++c) put(screen, c % 80, 1 + c / 80, uint8_t(c), 0x07);
+  std::string out;
+  renderer.draw(screen, out);
+  for (const char byte : out) EXPECT_LT(uint8_t(byte), 0x80);
+  EXPECT_NE(out.find("+-|*e#:B>^ "), std::string::npos) << out.substr(0, 40);
+}
+
+// In a terminal larger than the screen, the screen sits in its middle.
+TEST(CentredCells, StartAtTheTerminalsMiddle) {
+  CellRenderer renderer{TerminalTraits{}};
+  renderer.centre_in(120, 40);
+  TextScreen screen = blank_screen();
+  put(screen, 0, 0, 'a', 0x07);
+  put(screen, 79, 24, 'z', 0x07);
+  std::string out;
+  renderer.draw(screen, out);
+  EXPECT_EQ(out.rfind("\x1b[8;21H", 0), 0u) << out.substr(0, 12);
+  EXPECT_NE(out.find("\x1b[32;21H"), std::string::npos);
+  EXPECT_NE(out.find("z"), std::string::npos);
+}
+
 TEST_F(Diff, IgnoresTheBlinkBit) {
   put(screen, 0, 0, 'a', 0x87);
   screen.cursor_column = 1;

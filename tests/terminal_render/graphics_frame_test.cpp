@@ -43,7 +43,9 @@ TEST(Rgba, GivesEachPixelItsPaletteColourOpaque) {
   screen.pixels = {0, 0x12};  // only the low four bits index the palette
   screen.palette[0] = 0x000000;
   screen.palette[2] = 0x55FF55;
-  EXPECT_EQ(to_rgba(screen), (std::vector<uint8_t>{0, 0, 0, 255, 0x55, 0xFF, 0x55, 255}));
+  std::vector<uint8_t> rgba{1, 2, 3};
+  EXPECT_TRUE(to_rgba(screen, rgba));
+  EXPECT_EQ(rgba, (std::vector<uint8_t>{0, 0, 0, 255, 0x55, 0xFF, 0x55, 255}));
 }
 
 TEST(Rgba, IsEmptyWhenThePixelsDoNotMatchTheSize) {
@@ -51,10 +53,12 @@ TEST(Rgba, IsEmptyWhenThePixelsDoNotMatchTheSize) {
   screen.width = 4;
   screen.height = 4;
   screen.pixels.resize(15);
-  EXPECT_TRUE(to_rgba(screen).empty());
+  std::vector<uint8_t> rgba{1, 2, 3};
+  EXPECT_FALSE(to_rgba(screen, rgba));
+  EXPECT_TRUE(rgba.empty());
   screen.width = 0;
   screen.pixels.clear();
-  EXPECT_TRUE(to_rgba(screen).empty());
+  EXPECT_FALSE(to_rgba(screen, rgba));
 }
 
 }  // namespace

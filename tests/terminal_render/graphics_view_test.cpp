@@ -21,7 +21,7 @@ GraphicsScreen screen_with_bar() {
 }
 
 TEST(GraphicsView, DrawsSymbolsRowByRowInTheFittedBlock) {
-  const GraphicsView view{TerminalTraits{}};
+  GraphicsView view{TerminalTraits{}};
   ASSERT_EQ(view.pixels(), PixelMode::symbols);
   const tty::Size size{80, 25, 0, 0};
   const std::string out = view.render(screen_with_bar(), size);
@@ -33,7 +33,7 @@ TEST(GraphicsView, DrawsSymbolsRowByRowInTheFittedBlock) {
 }
 
 TEST(GraphicsView, DrawsNothingForABrokenScreen) {
-  const GraphicsView view{TerminalTraits{}};
+  GraphicsView view{TerminalTraits{}};
   GraphicsScreen screen;
   screen.width = 10;
   screen.height = 10;
@@ -60,7 +60,7 @@ TEST_F(WithTerm, KittyDrawsOneImageAfterDeletingTheLast) {
   set_term("xterm-kitty");
   TerminalTraits traits;
   traits.pixels = PixelMode::kitty;
-  const GraphicsView view{traits};
+  GraphicsView view{traits};
   ASSERT_EQ(view.pixels(), PixelMode::kitty);
   const std::string out = view.render(screen_with_bar(), tty::Size{80, 25, 10, 20});
   EXPECT_EQ(out.rfind("\x1b_Ga=d\x1b\\", 0), 0u);

@@ -60,5 +60,45 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"TERM", "xterm-kitty"}, {"TMUX", "/tmp/x"}},
                    {ansi16, decscusr, symbols}}));
 
+// Which characters may be sent, and whether the terminal can place its cursor at all.
+struct CharsetCase {
+  const char* what;
+  std::map<std::string, std::string> environment;
+  Charset charset;
+  bool addressable;
+};
+
+void PrintTo(const CharsetCase& c, std::ostream* os) { *os << c.what; }
+
+class Characters : public testing::TestWithParam<CharsetCase> {};
+
+TEST_P(Characters, FollowTheLocaleAndTheTerminal) {
+  const auto& environment = GetParam().environment;
+  const TerminalTraits t = detect_traits([&](const char* name) -> const char* {
+    const auto it = environment.find(name);
+    return it == environment.end() ? nullptr : it->second.c_str();
+  });
+  EXPECT_EQ(t.charset, GetParam().charset);
+  EXPECT_EQ(t.addressable, GetParam().addressable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, Characters,
+    testing::Values(
+        CharsetCase{"UTF-8 xterm", {{"TERM", "xterm"}, {"LANG", "en_US.UTF-8"}}, Charset::unicode,
+                    true},
+        CharsetCase{"utf8 spelled small", {{"TERM", "xterm"}, {"LC_CTYPE", "de_DE.utf8"}},
+                    Charset::unicode, true},
+        CharsetCase{"LANG=C", {{"TERM", "xterm"}, {"LANG", "C"}}, Charset::ascii, true},
+        CharsetCase{"LC_ALL=C over a UTF-8 LANG",
+                    {{"TERM", "xterm"}, {"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, Charset::ascii,
+                    true},
+        CharsetCase{"no locale", {{"TERM", "xterm"}}, Charset::ascii, true},
+        CharsetCase{"Linux console in UTF-8", {{"TERM", "linux"}, {"LANG", "C.UTF-8"}},
+                    Charset::console_font, true},
+        CharsetCase{"Linux console in C", {{"TERM", "linux"}, {"LANG", "C"}}, Charset::ascii, true},
+        CharsetCase{"dumb", {{"TERM", "dumb"}, {"LANG", "C.UTF-8"}}, Charset::unicode, false},
+        CharsetCase{"no TERM", {{"LANG", "C.UTF-8"}}, Charset::unicode, false}));
+
 }  // namespace
 }  // namespace hdy

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/terminal/cp437.h"
-#include "host/terminal/screen_dump.h"
+#include "host/common/cp437.h"
+#include "host/common/screen_dump.h"
 
 namespace hdy {
 namespace {

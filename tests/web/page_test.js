@@ -14,6 +14,8 @@ async function titleScreen(page) {
   await page.goto(page.siteUrl);
   await waitForText(page, 'Configuration file not found');
   console.log(`info first screen ${Date.now() - started} ms after the page was asked for`);
+  await page.waitForTimeout(3000);  // the page's own start (its files kept for offline) is over
+  await idleFigures(page, 'on a screen with a blinking cursor');
   await press(page, 'Space');
   await waitForText(page, '**  Handory  **');
   const rows = await screenText(page);
@@ -166,9 +168,24 @@ async function keptConfigurationInForce(page) {
   await waitForText(page, '**  Handory  **');
 }
 
+// Alt+Enter and the toolbar's button toggle full screen, as Alt+Enter does in the window; the
+// program never sees Alt+Enter.
+async function fullScreen(page) {
+  const before = await screenText(page);
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  check(await page.getAttribute('#full-screen', 'aria-pressed') === 'true',
+        'Alt+Enter enters full screen, and the button says so');
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  check(true, 'the toolbar button leaves full screen');
+  check(JSON.stringify(await screenText(page)) === JSON.stringify(before),
+        'the screen is as it was: Alt+Enter did not reach the program');
+}
+
 // Waiting for a key, the program sleeps in the browser: a program that polled would be woken
-// hundreds of times a second.
-async function idle(page) {
+// hundreds of times a second. Returns the wake-ups counted in 2 s.
+async function idleFigures(page, what) {
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
   const busy = async () => (await session.send('Performance.getMetrics')).metrics
@@ -180,10 +197,14 @@ async function idle(page) {
   const seconds = (Date.now() - started) / 1000;
   const cpu = (await busy() - busyBefore) / seconds;
   const wakes = (await screenState(page)).sleeps - sleepsBefore;
-  console.log(`info waiting on the menu: ${wakes} wake-ups, main thread busy ${(cpu * 100).toFixed(2)}%`);
-  check(wakes < 20, 'waiting for a key does not poll');
+  console.log(`info waiting ${what}: ${wakes} wake-ups, main thread busy ${(cpu * 100).toFixed(2)}%`);
+  return wakes;
+}
+
+async function idle(page) {
+  check(await idleFigures(page, 'on the menu') < 20, 'waiting for a key does not poll');
 }
 
 run(site, screens, { viewport: { width: 1024, height: 800 } },
-    [titleScreen, menuMoves, keysOnDemand, help, letters, quiz, words, dictionary, ownTextFile, setupToVga, idle,
+    [titleScreen, menuMoves, keysOnDemand, fullScreen, help, letters, quiz, words, dictionary, ownTextFile, setupToVga, idle,
      exitAndStartAgain, keptConfigurationInForce]);

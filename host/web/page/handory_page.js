@@ -89,13 +89,20 @@
     hasEnded: false,
     endStatus: null,
 
-    show(rgba, width, height) {
+    // Only the block `part` of the picture changed since it was last shown: that block alone
+    // goes to the canvas, which costs a blink a few hundred bytes rather than the whole picture.
+    show(rgba, width, height, part) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
+        part = {x: 0, y: 0, width: width, height: height};
       }
-      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-      context.putImageData(new ImageData(pixels, width, height), 0, 0);
+      const block = new ImageData(part.width, part.height);
+      for (let row = 0; row < part.height; row++) {
+        const start = ((part.y + row) * width + part.x) * 4;
+        block.data.set(rgba.subarray(start, start + part.width * 4), row * part.width * 4);
+      }
+      context.putImageData(block, part.x, part.y);
       loading.hidden = true;
     },
 

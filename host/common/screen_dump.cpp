@@ -1,8 +1,8 @@
-#include "host/terminal/screen_dump.h"
+#include "host/common/screen_dump.h"
 
 #include <vector>
 
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 
 namespace hdy {
 

@@ -1,6 +1,7 @@
-#include "host/terminal/cp437.h"
+#include "host/common/cp437.h"
 
 #include <array>
+#include <string_view>
 
 namespace hdy {
 
@@ -35,6 +36,20 @@ constexpr std::array<char16_t, 128> high_half = {
 
 constexpr char16_t house = 0x2302;  // 0x7F
 
+// Letters and signs of code page 437 as ASCII: letters without their accents, Greek letters
+// and signs as the nearest ASCII letter or sign.
+constexpr std::string_view ascii_80_af = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--42!<>";
+constexpr std::string_view ascii_e0_ff = "aBGpSsutFOOd8fen=+><()/~o..vn2# ";
+// The control range's pictures: arrows and triangles point, the rest are marks.
+constexpr std::string_view ascii_00_1f = " ***************><|!PS_|^v><L-^v";
+
+// Box-drawing codes B3-DA: a frame's vertical and horizontal strokes, and its corners and joins.
+char frame_ascii(char32_t c) {
+  if (c == 0x2502 || c == 0x2551) return '|';
+  if (c == 0x2500 || c == 0x2550) return '-';
+  return '+';
+}
+
 }  // namespace
 
 char32_t cp437_to_unicode(uint8_t c) {
@@ -42,6 +57,17 @@ char32_t cp437_to_unicode(uint8_t c) {
   if (c < 0x7F) return c;
   if (c == 0x7F) return house;
   return high_half[size_t(c - 0x80)];
+}
+
+char cp437_to_ascii(uint8_t c) {
+  if (c < 0x20) return ascii_00_1f[c];
+  if (c < 0x7F) return char(c);
+  if (c == 0x7F) return '^';
+  if (c < 0xB0) return ascii_80_af[size_t(c - 0x80)];
+  if (c < 0xB3) return ':';
+  if (c < 0xDB) return frame_ascii(cp437_to_unicode(c));
+  if (c < 0xE0) return '#';
+  return ascii_e0_ff[size_t(c - 0xE0)];
 }
 
 std::optional<uint8_t> unicode_to_cp437(char32_t c) {

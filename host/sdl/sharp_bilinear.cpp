@@ -1,0 +1,65 @@
+#include "host/sdl/sharp_bilinear.h"
+
+#include <algorithm>
+
+namespace hdy {
+
+namespace {
+
+struct Span {
+  int first = 0;
+  int end = 0;
+};
+
+// The output pixels whose samples touch source pixels first..first+count-1.
+Span reached(const std::vector<AxisSample>& samples, int first, int count) {
+  const int last = first + count - 1;
+  Span span{int(samples.size()), 0};
+  for (int out = 0; out < int(samples.size()); ++out) {
+    const AxisSample& s = samples[size_t(out)];
+    if (s.second < first || s.first > last) continue;
+    span.first = std::min(span.first, out);
+    span.end = out + 1;
+  }
+  return span;
+}
+
+uint32_t mix(uint32_t a, uint32_t b, int weight) {
+  if (weight == 0 || a == b) return a;
+  const auto w = uint32_t(weight);
+  const uint32_t red_blue = ((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8;
+  const uint32_t green = ((a & 0x00FF00) * (256 - w) + (b & 0x00FF00) * w) >> 8;
+  return (red_blue & 0xFF00FF) | (green & 0x00FF00);
+}
+
+}  // namespace
+
+void SharpBilinear::configure(Size2 source, Size2 target) {
+  if (source == source_ && target == target_) return;
+  source_ = source;
+  target_ = target;
+  columns_ = axis_samples(source.width, target.width);
+  rows_ = axis_samples(source.height, target.height);
+}
+
+PixelRect SharpBilinear::draw(const RgbImage& picture, PixelRect changed, uint32_t* out,
+                              int pitch) const {
+  if (picture.width != source_.width || picture.height != source_.height) return {};
+  const Span xs = reached(columns_, changed.x, changed.width);
+  const Span ys = reached(rows_, changed.y, changed.height);
+  const auto at = [&](int x, int y) { return picture.pixels[size_t(y * picture.width + x)]; };
+  for (int y = ys.first; y < ys.end; ++y) {
+    const AxisSample& row = rows_[size_t(y)];
+    uint32_t* line = out + size_t(y) * size_t(pitch);
+    for (int x = xs.first; x < xs.end; ++x) {
+      const AxisSample& col = columns_[size_t(x)];
+      const uint32_t top = mix(at(col.first, row.first), at(col.second, row.first), col.weight);
+      const uint32_t bottom =
+          mix(at(col.first, row.second), at(col.second, row.second), col.weight);
+      line[x] = mix(top, bottom, row.weight);
+    }
+  }
+  return {xs.first, ys.first, std::max(xs.end - xs.first, 0), std::max(ys.end - ys.first, 0)};
+}
+
+}  // namespace hdy
