@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/common/raster.h"
-#include "host/host.h"
+#include "machine/screen.h"
 #include "image/png_writer.h"
 
 namespace hdy {

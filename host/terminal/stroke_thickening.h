@@ -4,7 +4,7 @@
 // first keeps each line of a hand.
 #include <cstdint>
 
-#include "host/host.h"
+#include "machine/screen.h"
 
 namespace hdy {
 
