@@ -83,7 +83,19 @@ async function physicalKeyboard(page) {
   await waitForBar(page, 'Letters', bar);
 }
 
-// Held for a second, a key gives one word and then repeats, as a keyboard's does.
+// The bar's row once the program has taken every key sent: the same over 400 ms.
+async function settledRow(page, bar) {
+  let row = await barRow(page, bar);
+  for (;;) {
+    await page.waitForTimeout(400);
+    const now = await barRow(page, bar);
+    if (now === row) return row;
+    row = now;
+  }
+}
+
+// Held for most of a second, a key gives its word and then repeats, as a keyboard's does (one
+// press would leave the bar on row 6).
 async function heldKeyRepeats(page) {
   const bar = await highlighted(page, 'Letters');
   const down = await box(page, key('ArrowDown'));
@@ -91,11 +103,10 @@ async function heldKeyRepeats(page) {
   await page.mouse.down();
   await page.waitForTimeout(900);
   await page.mouse.up();
-  await page.waitForTimeout(200);
-  const row = await barRow(page, bar);
-  check(row >= 8, `held Down moves the bar on and on (to row ${row}, from 5)`);
-  const after = await barRow(page, bar);
-  check(after === row, 'and stops when let go');
+  const row = await settledRow(page, bar);
+  check(row >= 7 && row <= 11, `held Down moves the bar on and on (to row ${row}, from 5)`);
+  await page.waitForTimeout(500);
+  check(await barRow(page, bar) === row, 'and stops when let go');
   for (let r = row; r > 5; r--) await tap(page, 'ArrowUp');
   await waitForBar(page, 'Letters', bar);
 }
