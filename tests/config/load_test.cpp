@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/screen_text.h"
 #include "tests/config/config_fixture.h"
+#include "tests/support/memory_storage.h"
 #include "textui/console/console.h"
 
 namespace hdy {
@@ -118,6 +120,32 @@ TEST_F(ConfigLoad, AnEmptyFileLeavesEveryFieldZeroWithoutANotice) {
   EXPECT_EQ(config.text_file_name[0], '\0');
   EXPECT_EQ(config.dict_set[0], '\0');
   EXPECT_EQ(machine_display().text.character(0, 0), 'X');  // nothing was written
+}
+
+// A huge HDY.CFG (a sparse file, zeros up to its end) loads as its length and last bytes say: its
+// last whole record, the bytes after it over that record's front.
+constexpr uint64_t huge_length = 10'000'000'005;
+const size_t huge_rest = size_t(huge_length % 41);
+const std::string huge_end = record_of(second) + std::string(huge_rest, 'c');
+const std::string huge_record = std::string(huge_rest, 'c') + record_of(second).substr(huge_rest);
+
+TEST_F(ConfigLoad, AHugeFileIsReadOnlyAtItsEnd) {
+  test::MemoryStorage files;
+  files.put("HDY.CFG", {huge_length, {huge_end.begin(), huge_end.end()}});
+  host.set_storage(files);
+  config_load();
+  EXPECT_EQ(hex(record_bytes(config)), hex(huge_record));
+  EXPECT_LE(files.bytes_read(), 82u);
+}
+
+TEST_F(ConfigLoad, AHugeSparseFileOnDiskLoadsItsLastRecord) {
+  const auto path = dir.path() / "HDY.CFG";
+  std::ofstream(path, std::ios::binary).close();
+  std::filesystem::resize_file(path, huge_length - huge_end.size());
+  std::ofstream(path, std::ios::binary | std::ios::app) << huge_end;
+  ASSERT_EQ(std::filesystem::file_size(path), huge_length);
+  config_load();
+  EXPECT_EQ(hex(record_bytes(config)), hex(huge_record));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "dict_fixture.h"
 #include "render/graphics/graphics.h"
+#include "tests/support/memory_storage.h"
 
 namespace hdy {
 namespace {
@@ -213,6 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"StrokesCutShort", [](std::string& f) { f.resize(f.size() - 3); }},
                       Damage{"HeaderOnly", [](std::string& f) { f.resize(130); }}),
     test::CaseName());
+
+// Refused once, the picture font is read again on the next page, so a mended file is taken
+// without a restart; a good one is read once however many pages show it.
+TEST_F(ErrorBox, AMendedSupportFileIsTakenOnTheNextPageAndReadOnce) {
+  test::MemoryStorage files;
+  files.put("HDY.CFG", config_file(Adapter::vga));
+  files.put("LS1D.DCT", dir.read("LS1D.DCT"));
+  files.put("LS1S.CHR", test::box_picture_font().substr(0, 130));
+  files.change_after("LS1S.CHR", 1, test::box_picture_font());
+  host.set_storage(files);
+  host.type("D").key(keys::enter).snap("box").type("x");
+  for (const char* page : {"mended", "again"}) host.key(keys::enter).snap(page).type("x");
+  host.key(keys::esc).type("E");
+  ASSERT_EQ(run_handory(host), 0);
+  expect_box(host.snapshot("box").text, {"Damaged", "Error:  Dictionary graphics support not found.",
+                                         grapherrormsg(grInvalidFont)});
+  EXPECT_TRUE(host.snapshot("mended").graphics);
+  EXPECT_TRUE(host.snapshot("again").graphics);
+  EXPECT_EQ(files.reads_of("LS1S.CHR"), 2);
+}
 
 }  // namespace
 }  // namespace hdy

@@ -2,12 +2,11 @@
 
 #include <strings.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "config/config.h"
-#include "config/config_record.h"
 
 namespace hdy::monkey {
 
@@ -35,13 +34,22 @@ std::string config_file_state() {
   return state;
 }
 
+// Shown whole, so that a failure tells how the files differ.
 std::string described(const std::string& state) {
-  return state[0] == '=' ? "a file of " + std::to_string(state.size() - 1) + " bytes" : state;
+  if (state[0] != '=') return state;
+  std::string text = "a file of " + std::to_string(state.size() - 1) + " bytes:";
+  char pair[4];
+  for (size_t i = 1; i < state.size() && i <= 128; ++i) {
+    std::snprintf(pair, sizeof pair, " %02X", static_cast<unsigned char>(state[i]));
+    text += pair;
+  }
+  return text;
 }
 
-std::string record_in_memory() {
-  const ConfigRecord record = config_to_record(config);
-  return "=" + std::string(record.begin(), record.end());
+std::string differs(const std::string& expected, const std::string& found) {
+  if (found == expected) return {};
+  return "HDY.CFG is neither the old file nor the saved record: expected " + described(expected) +
+         ", found " + described(found);
 }
 
 }  // namespace
@@ -51,17 +59,24 @@ bool is_config_file_name(const std::string& name) {
 }
 
 void ConfigFileWatch::start() {
-  state_ = config_file_state();
+  expected_ = config_file_state();
 }
 
-std::string ConfigFileWatch::look() {
-  const std::string now = config_file_state();
-  if (now == state_) return {};
-  if (now != record_in_memory())
-    return "HDY.CFG is neither the old file nor the saved record: " + described(state_) +
-           " became " + described(now);
-  state_ = now;
-  return {};
+std::string ConfigFileWatch::look() const {
+  return differs(expected_, config_file_state());
+}
+
+std::string ConfigFileWatch::after_save(bool saved, const std::vector<uint8_t>& bytes) {
+  if (saved) expected_ = "=" + std::string(bytes.begin(), bytes.end());
+  return look();
+}
+
+bool SaveWatchingStorage::replace_file(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const bool saved = inner_.replace_file(name, bytes);
+  if (!is_config_file_name(name)) return saved;
+  const std::string broken = watch_.after_save(saved, bytes);
+  if (!broken.empty()) throw InvariantBroken(broken);
+  return saved;
 }
 
 }  // namespace hdy::monkey

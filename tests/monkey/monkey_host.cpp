@@ -72,7 +72,11 @@ bool AttributeRule::valid(uint8_t attribute) const {
 }
 
 MonkeyHost::MonkeyHost(ScriptedHost& inner, Random& random, uint64_t key_budget)
-    : ForwardingHost(inner), script_(inner), random_(random), key_budget_(key_budget) {
+    : ForwardingHost(inner),
+      script_(inner),
+      random_(random),
+      key_budget_(key_budget),
+      storage_(inner.storage(), config_file_) {
   config_file_.start();
 }
 

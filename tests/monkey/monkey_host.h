@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "tests/support/forwarding_host.h"
@@ -14,11 +13,6 @@
 #include "tests/monkey/monkey_keys.h"
 
 namespace hdy::monkey {
-
-// Thrown out of the program's run when an invariant fails.
-struct InvariantBroken : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // Attributes the program can make from the colours it has used this run: the two pairs of the
 // configuration, the alert pair and light grey on black.
@@ -49,6 +43,7 @@ class MonkeyHost final : public ForwardingHost {
 
   void present(const Display& display) override;
   void wait(KeySink& keys, int timeout_ms) override;
+  Storage& storage() override { return storage_; }
 
  private:
   uint16_t next_key();
@@ -67,6 +62,7 @@ class MonkeyHost final : public ForwardingHost {
   const Display* shown_ = nullptr;
   AttributeRule attributes_;
   ConfigFileWatch config_file_;
+  SaveWatchingStorage storage_;
   std::map<std::string, uint64_t> screens_;
   std::string screen_;  // at the last key read
 };
