@@ -67,7 +67,7 @@ std::string ConfigFileWatch::look() const {
 }
 
 std::string ConfigFileWatch::after_save(bool saved, const std::vector<uint8_t>& bytes) {
-  if (saved) expected_ = "=" + std::string(bytes.begin(), bytes.end());
+  if (saved) expected_.assign(1, '=').append(bytes.begin(), bytes.end());
   return look();
 }
 
