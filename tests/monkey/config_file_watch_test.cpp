@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/common/posix_storage.h"
-#include "host/scripted/run_program.h"
+#include "tests/support/run_program.h"
 #include "tests/monkey/config_file_watch.h"
 
 namespace hdy::monkey {

@@ -13,7 +13,7 @@
 
 #include "host/common/atomic_file.h"
 #include "host/common/posix_storage.h"
-#include "host/scripted/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace hdy {
 namespace {
