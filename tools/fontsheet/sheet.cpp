@@ -7,6 +7,7 @@ namespace hdy::sheet {
 namespace {
 
 constexpr int margin = 4, label_height = 10, gap = 2;
+constexpr int alone_margin = 12;  // a hand alone keeps clear of the picture's edges
 constexpr uint32_t gap_color = 0x303030;
 
 Box full(const GraphicsScreen& s) {
@@ -18,8 +19,9 @@ Box clamp(const Box& b, const GraphicsScreen& s) {
           std::min(b.bottom, s.height - 1)};
 }
 
-// The crop box of a section: the union of the tiles' ink, with a margin and the label strip.
-Box crop_box(const Section& section, bool labelled = true) {
+// The crop box of a section: the union of the tiles' ink, with a margin (`pad`) and the label
+// strip (`strip` high) above.
+Box crop_box(const Section& section, int pad, int strip) {
   Box ink;
   size_t label = 0;
   GraphicsScreen screen;
@@ -29,8 +31,7 @@ Box crop_box(const Section& section, bool labelled = true) {
     label = std::max(label, t.label.size());
   }
   if (section.whole_screen || ink.empty()) return full(screen);
-  Box box{ink.left - margin, ink.top - margin - (labelled ? label_height : 0), ink.right + margin,
-          ink.bottom + margin};
+  Box box{ink.left - pad, ink.top - pad - strip, ink.right + pad, ink.bottom + pad};
   box.right = std::max(box.right, box.left + 8 * int(label) + 1);
   return clamp(box, screen);
 }
@@ -49,7 +50,7 @@ void paste(RgbImage& image, const GraphicsScreen& s, const Box& box, int at_x, i
 
 RgbImage compose(const Section& section) {
   if (section.tiles.empty()) return {};
-  const Box box = crop_box(section);
+  const Box box = crop_box(section, margin, label_height);
   const int columns = std::min(section.columns, int(section.tiles.size()));
   const int rows = (int(section.tiles.size()) + columns - 1) / columns;
   RgbImage image{columns * (box.width() + gap) - gap, rows * (box.height() + gap) - gap, {}};
@@ -63,7 +64,7 @@ RgbImage compose(const Section& section) {
 }
 
 std::vector<RgbImage> each_alone(const Section& section, int zoom) {
-  const Box box = crop_box(section, false);
+  const Box box = crop_box(section, alone_margin, 0);
   std::vector<RgbImage> images;
   for (const TileSpec& tile : section.tiles) {
     RgbImage image{box.width() * zoom, box.height() * zoom, {}};
