@@ -3,6 +3,9 @@
 #   start-up: handory's exec-to-first-frame time against a bare SDL2 window, as a ratio
 #   idle: CPU time handory uses in 10 s on the main menu (cursor hidden), and on a screen
 #         whose cursor blinks (the notice about a missing HDY.CFG)
+#   pace: Textfile spelling HELLO... over HANDORY_BENCH_SIGNS signs (default 1000) at 0.1 s and
+#         0.5 s, timed from the presented frames, in the window and on the scripted host
+#   HELLO: Words spelling HELLO at 0.5 s, the window watched from outside, its frames saved
 #   in process: main menu redraw, stroked text, rasterising (Google Benchmark)
 #   web page: bytes kept offline, offline reload to the first screen, key sizes on a phone
 set -euo pipefail
@@ -10,7 +13,10 @@ build=$(realpath "$1")
 runs=${HANDORY_BENCH_RUNS:-15}
 idle_seconds=10
 
+signs=${HANDORY_BENCH_SIGNS:-1000}
+
 if ! cmake --build "$build" --target handory hdy_bench hdy_startup_probe hdy_bare_window \
+  hdy_pace_probe hdy_window_frames \
   -j "$(nproc)" >/tmp/handory-bench-build.log 2>&1; then
   cat /tmp/handory-bench-build.log >&2
   exit 1
@@ -75,8 +81,46 @@ idle_figures() {
   handory_pid=
 }
 
+# The scripted host presents at no cost and at 40 ms a frame, what the window took under load.
+pace_figures() {
+  local ms present
+  for ms in 100 500; do
+    echo "pace, $signs signs of $ms ms, window (Xvfb):"
+    "$build/bench/hdy_pace_probe" window "$ms" "$signs"
+    for present in 0 40; do
+      echo "pace, $signs signs of $ms ms, scripted host presenting in $present ms:"
+      "$build/bench/hdy_pace_probe" scripted "$ms" "$signs" "$present"
+    done
+  done
+}
+
+# Each change of the window's picture and how long it stayed, from outside the program.
+hello_frames() {
+  local frames=$build/bench/hello-frames win watcher
+  rm -rf "$frames" && mkdir -p "$frames"
+  (cd "$work/run" && exec "$build/handory" >/dev/null 2>&1) &
+  handory_pid=$!
+  wait_for 20 has_window
+  win=$(xdotool search --name '^Handory$' | head -n1)
+  xdotool windowfocus --sync "$win"
+  sleep 1 && xdotool type --delay 150 w
+  sleep 1 && xdotool type --delay 100 hello
+  sleep 0.5
+  "$build/bench/hdy_window_frames" "$win" 5 "$frames" >"$frames/changes.txt" &
+  watcher=$!
+  sleep 0.3 && xdotool key Return
+  wait "$watcher"
+  kill "$handory_pid" && wait "$handory_pid" || true
+  handory_pid=
+  echo "HELLO in Words at 0.5 s, the window watched from outside (pictures in $frames):"
+  awk 'NR > 1 { printf "  %-6s %7.1f ms  %s\n", kind, $1 - at, name }
+       { at = $1; kind = $3; name = $4 }' "$frames/changes.txt"
+}
+
 start_display
 prepare_folder
+hello_frames
+pace_figures
 startup_figures
 idle_figures "$work/run" "on the main menu"
 mkdir "$work/unconfigured"

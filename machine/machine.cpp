@@ -13,8 +13,9 @@ namespace {
 
 // The pace of timed screens, kept on the host's one clock so that nothing drifts.
 struct Pace {
-  uint64_t until = 0;            // the frame on screen stays until then: a delay's end or a break's
-  bool sign_timed = false;       // the last wait was a delay, so a clear now comes between two signs
+  uint64_t until = 0;       // the frame on screen stays until then: a delay's end or a break's
+  uint64_t due = 0;         // when it is due to end on the schedule of the signs; 0: no schedule
+  bool sign_timed = false;  // the last wait was a delay, so a clear now comes between two signs
   uint64_t presented_version = 0;
 };
 
@@ -69,11 +70,14 @@ int64_t machine_clock_seconds() { return machine_host().clock_seconds(); }
 
 void machine_touch() { ++display.version; }
 
+// A sign that began late still had its whole time; the break after it makes up for that, down
+// to half its length, so that the signs keep their schedule.
 void machine_cleared() {
   if (!pace.sign_timed) return;
   pace.sign_timed = false;
   present();
-  pace.until += clear_break_ms;
+  pace.due += clear_break_ms;
+  pace.until = std::max(pace.due, pace.until + clear_break_ms / 2);
 }
 
 bool machine_key_waiting() {
@@ -85,7 +89,7 @@ bool machine_key_waiting() {
 }
 
 uint16_t machine_next_key() {
-  pace.sign_timed = false;
+  pace.sign_timed = false, pace.due = 0;  // a key ends any run of signs
   while (keys.empty()) {
     present();
     machine_host().wait(keys, -1);
@@ -93,12 +97,15 @@ uint16_t machine_next_key() {
   return keys.pop();
 }
 
-// The time runs from when presenting starts, once the frame on screen has had its time: what
-// presenting takes is part of it, and signs that follow each other are timed on one clock.
+// The time runs from when presenting starts, once the frame on screen has had its time, so what
+// presenting takes is part of it. Signs that follow each other keep one schedule, unless one
+// comes later than a whole sign and break, which starts a new one.
 void machine_delay(unsigned ms) {
   const uint64_t start = std::max(pace.until, machine_host().now_ms());
   present();
   wait_until(start + ms);
+  const bool on_schedule = pace.due != 0 && start < pace.due + ms + clear_break_ms;
+  pace.due = (on_schedule ? pace.due : start) + ms;
   pace.until = start + ms;
   pace.sign_timed = true;
 }

@@ -133,6 +133,25 @@ TEST_F(ConsoleTest, SuccessiveDelaysKeepOneClockWhateverPresentingTakes) {
   EXPECT_EQ(host.now(), 100'000u);
 }
 
+// A sign that begins late (its break took long to present) still stays its whole time; the
+// break after it is shorter, and the next sign is back on the schedule.
+TEST_F(ConsoleTest, ALateSignKeepsItsTimeAndTheNextBreakMakesUpForIt) {
+  putch('a');
+  delay(100);
+  host.present_takes(100);
+  machine_touch();
+  machine_cleared();  // on screen from 200, when the break should already have ended at 167
+  host.present_takes(0);
+  putch('b');
+  delay(100);
+  EXPECT_EQ(host.now(), 300u) << "b shown from 200 for its whole time";
+  machine_touch();
+  machine_cleared();
+  putch('c');
+  delay(100);
+  EXPECT_EQ(host.now(), 2 * (100 + clear_break_ms) + 100) << "c shown when due, b's break shorter";
+}
+
 // A host slower than the delay shows each screen for as long as it takes, never less.
 TEST_F(ConsoleTest, APresentSlowerThanTheDelayIsNotMadeUpByTheNextOne) {
   host.present_takes(150);
