@@ -12,12 +12,12 @@
 #include "bench/pace_figures.h"
 #include "config/config.h"
 #include "config/config_record.h"
-#include "host/scripted/forwarding_host.h"
-#include "host/scripted/run_program.h"
 #include "host/scripted/scripted_host.h"
 #include "host/sdl/sdl_host.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
+#include "tests/support/forwarding_host.h"
+#include "tests/support/run_program.h"
 
 namespace hdy {
 namespace {

@@ -20,7 +20,8 @@ class KeySink {
 class Host {
  public:
   virtual ~Host() = default;
-  // Show the display. Called before every wait; cheap when nothing changed.
+  // Show the display. Called before every wait; cheap when nothing changed. Returns once the
+  // frame is shown (or handed to what shows it): a timed screen's time counts from the call.
   virtual void present(const Display& display) = 0;
   // Deliver pending keys to `keys`, waiting for one for at most timeout_ms:
   // 0 only polls, a negative timeout waits until a key arrives. May return early.
