@@ -1,5 +1,6 @@
 // The CHR reader alone, fast enough for millions of inputs: a refused image says why, an accepted
-// one is decoded whole, every glyph in reach of its tables and its strokes in the format's range.
+// one is decoded whole, every glyph in reach of its tables and its strokes in the format's range,
+// and its decoded operations never outnumber the image's bytes.
 #include <string>
 
 #include "fuzz/fuzz_session.h"
@@ -15,8 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const size_t count = size_t(font->char_count);
   fuzz::require(count > 0 && font->first_char + font->char_count <= 256 &&
-                    font->widths.size() == count && font->strokes.size() == count,
+                    font->widths.size() == count && font->runs.size() == count,
                 "the tables do not hold every character");
+  fuzz::require(font->ops.size() <= size, "more operations decoded than the image has bytes");
+  for (const GlyphRun& run : font->runs)
+    fuzz::require(run.start + run.length <= font->ops.size(), "a glyph outside the operations");
   for (int code = 0; code < 256; ++code)
     for (const StrokeOp& op : font->glyph(code))
       fuzz::require(op.x >= -64 && op.x < 64 && op.y >= -64 && op.y < 64,

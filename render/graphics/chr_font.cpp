@@ -25,16 +25,64 @@ bool fail(std::string* error, const char* why) {
   return false;
 }
 
-// Decodes one character's run starting at `at`; the run must end with the end operation.
-bool decode_run(const Reader& r, size_t at, std::vector<StrokeOp>& ops, std::string* error) {
-  for (; at + 1 < r.size; at += 2) {
-    const uint8_t a = r.u8(at), b = r.u8(at + 1);
-    const bool op1 = a & 0x80, op2 = b & 0x80;
-    if (!op1 && !op2) return true;
-    // The fourth combination (0, 1) draws nothing in any font we read; it is skipped.
-    if (op1) ops.push_back({op2, int8_t(coordinate(a)), int8_t(coordinate(b))});
+// Decodes the runs of one alignment (starts at even, or at odd, offsets) in order of their
+// starts. A run that starts inside the one being decoded, before its end, shares its operations,
+// so every pair of bytes is decoded once.
+class RunDecoder {
+ public:
+  RunDecoder(const Reader& r, ChrFont& font) : r_(r), font_(font) {}
+  // The character's run starts at `at`, at or after every start given before.
+  void start(size_t character, size_t at) {
+    while (open_ && cursor_ < at) step();
+    if (!open_) open_ = true, cursor_ = at;
+    font_.runs[character].start = font_.ops.size();
+    waiting_.push_back(character);
   }
-  return fail(error, "stroke data runs past the end of the font");
+  // Decodes the open run to its end; the characters it leaves unended when the image stops.
+  std::vector<size_t> finish() {
+    while (open_ && cursor_ + 1 < r_.size) step();
+    return open_ ? waiting_ : std::vector<size_t>{};
+  }
+
+ private:
+  void step() {
+    const uint8_t a = r_.u8(cursor_), b = r_.u8(cursor_ + 1);
+    cursor_ += 2;
+    const bool op1 = a & 0x80, op2 = b & 0x80;
+    if (!op1 && !op2) return close();
+    // The fourth combination (0, 1) draws nothing in any font we read; it is skipped.
+    if (op1) font_.ops.push_back({op2, int8_t(coordinate(a)), int8_t(coordinate(b))});
+  }
+  void close() {
+    for (size_t character : waiting_)
+      font_.runs[character].length = font_.ops.size() - font_.runs[character].start;
+    waiting_.clear();
+    open_ = false;
+  }
+
+  const Reader& r_;
+  ChrFont& font_;
+  size_t cursor_ = 0;
+  bool open_ = false;
+  std::vector<size_t> waiting_;  // the characters whose runs end where the open one ends
+};
+
+// Decodes every run that starts inside the image; true for each character whose run does not
+// end inside it.
+std::vector<bool> decode_runs(const Reader& r, const std::vector<size_t>& starts, ChrFont& font) {
+  std::vector<size_t> order;
+  for (size_t i = 0; i < starts.size(); ++i)
+    if (starts[i] < r.size) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return starts[a] < starts[b]; });
+  std::vector<bool> unended(starts.size());
+  for (size_t alignment : {0u, 1u}) {
+    RunDecoder decoder(r, font);
+    for (size_t i : order)
+      if (starts[i] % 2 == alignment) decoder.start(i, starts[i]);
+    for (size_t i : decoder.finish()) unended[i] = true;
+  }
+  return unended;
 }
 
 bool read_file_header(const Reader& r, ChrFont& font, size_t& header_size, std::string* error) {
@@ -67,11 +115,23 @@ bool read_font_header(const Reader& r, size_t base, ChrFont& font, size_t& strok
   return true;
 }
 
+// The first refusal, in character order, of a run that starts or ends outside the image.
+bool runs_fit(const std::vector<size_t>& starts, const std::vector<bool>& unended, size_t size,
+              std::string* error) {
+  for (size_t i = 0; i < starts.size(); ++i) {
+    if (starts[i] >= size)
+      return fail(error, "a character's offset points past the end of the font");
+    if (unended[i]) return fail(error, "stroke data runs past the end of the font");
+  }
+  return true;
+}
+
 }  // namespace
 
-const std::vector<StrokeOp>& ChrFont::glyph(int code) const {
-  static const std::vector<StrokeOp> none;
-  return has(code) ? strokes[size_t(code - first_char)] : none;
+std::span<const StrokeOp> ChrFont::glyph(int code) const {
+  if (!has(code)) return {};
+  const GlyphRun& run = runs[size_t(code - first_char)];
+  return std::span(ops).subspan(run.start, run.length);
 }
 
 std::optional<ChrFont> parse_chr(const uint8_t* data, size_t size, std::string* error) {
@@ -84,19 +144,14 @@ std::optional<ChrFont> parse_chr(const uint8_t* data, size_t size, std::string* 
   const size_t count = size_t(font.char_count);
   const size_t offsets = base + font_header_size, widths = offsets + 2 * count;
   font.widths.assign(data + widths, data + widths + count);
-  font.strokes.resize(count);
-  for (size_t i = 0; i < count; ++i) {
-    const size_t run = strokes_at + r.u16(offsets + 2 * i);
-    if (run >= size) {
-      fail(error, "a character's offset points past the end of the font");
-      return std::nullopt;
-    }
-    if (!decode_run(r, run, font.strokes[i], error)) return std::nullopt;
-  }
+  std::vector<size_t> starts(count);
+  for (size_t i = 0; i < count; ++i) starts[i] = strokes_at + r.u16(offsets + 2 * i);
+  font.runs.resize(count);
+  if (!runs_fit(starts, decode_runs(r, starts, font), size, error)) return std::nullopt;
   return font;
 }
 
-GlyphExtent glyph_extent(const std::vector<StrokeOp>& ops) {
+GlyphExtent glyph_extent(std::span<const StrokeOp> ops) {
   GlyphExtent e;
   for (const StrokeOp& op : ops) {
     e.left = std::min<int>(e.left, op.x);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "render/fonts/embedded_fonts.h"
@@ -78,7 +79,7 @@ bool is_punctuation(int code) {
          (code >= 123 && code <= 126);
 }
 
-bool draws(const std::vector<StrokeOp>& ops) {
+bool draws(std::span<const StrokeOp> ops) {
   for (const StrokeOp& op : ops)
     if (op.draw) return true;
   return false;
