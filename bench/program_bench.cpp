@@ -11,7 +11,9 @@
 #include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
+#include "render/graphics/chr_font.h"
 #include "render/graphics/graphics.h"
+#include "tests/graphics/chr_fixture.h"
 
 namespace hdy {
 namespace {
@@ -80,6 +82,37 @@ void BM_StrokedText40AtScale12(benchmark::State& state) {
   closegraph();
 }
 BENCHMARK(BM_StrokedText40AtScale12)->Unit(benchmark::kMicrosecond);
+
+// The largest picture fonts the program reads (1 MiB), every character on one shared run: a
+// real hand drawing over and over, and long crossing lines, the most ink a run can ask for.
+std::vector<StrokeOp> hand_drawing() {
+  const auto myfont = parse_chr(myfont_chr, myfont_chr_size);
+  const auto ops = myfont->glyph('B');
+  return std::vector<StrokeOp>(ops.begin(), ops.end());
+}
+
+std::string picture_font(int64_t kind) {
+  const std::vector<StrokeOp> crossing = {
+      {false, -64, -64}, {true, 63, 63}, {false, -64, 63}, {true, 63, -64}};
+  if (kind == 0) return {};
+  const auto image = test::shared_run_chr("LITT", 1 << 20, kind == 1 ? hand_drawing() : crossing);
+  return std::string(image.begin(), image.end());
+}
+
+// Start-up, the word grid and the first word's sign page, with the data set's picture font (0)
+// or a 1 MiB shared-run font (1: a hand drawing repeated, 2: crossing lines).
+void BM_FirstSignPage(benchmark::State& state) {
+  TempWorkDir dir;
+  prepare(dir);
+  if (const std::string font = picture_font(state.range(0)); !font.empty())
+    dir.write("LS1S.CHR", font);
+  for (auto _ : state) {
+    ScriptedHost host;
+    host.type("D\r\x1b\x1b").key(keys::esc).key(keys::enter);
+    if (run_handory(host) != 0) state.SkipWithError("handory did not end with status 0");
+  }
+}
+BENCHMARK(BM_FirstSignPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 TextScreen main_menu_screen() {
   TempWorkDir dir;
