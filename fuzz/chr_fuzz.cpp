@@ -1,6 +1,8 @@
 // The checked CHR reader and the stroked-font renderer: the input registered as a font held in
-// the program and installed from a file, every glyph drawn at several sizes and justifications
-// on each graphics mode the program uses.
+// the program and installed from a file, texts of it drawn at several sizes and justifications
+// and every glyph alone as a sign, on one of the graphics modes the program uses.
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,22 +28,25 @@ constexpr Style styles[] = {{1, 1, 1, 1, 1},   {4, 1, 1, 1, 1},  {10, 1, 1, 1, 1
                             {0, 6, 1, 6, 1},   {0, 5, 1, 5, 2},  {0, 1, 3, 1, 3},
                             {0, 12, 1, 12, 1}, {0, -3, 1, 3, 1}, {0, 0, 1, 7, 0}};
 
-std::string every_code() {
+// Drawing takes the same path for every further glyph: sixteen codes in a row, from a place the
+// input's hash picks (each place gets its share of inputs), drawn as texts and each alone. The
+// reader's own target checks every glyph's decoding.
+std::string codes_from(uint32_t hash) {
   std::string text;
-  for (int c = 1; c < 256; ++c) text += char(c);
+  for (uint32_t k = 0; k < 16; ++k) text += char(1 + (hash + k) % 255);
   return text;
 }
 
-void draw_glyphs_alone(int x, int y) {
-  for (int c = 1; c < 256; ++c) {
-    const char glyph[2] = {char(c), '\0'};
+void draw_glyphs_alone(const std::string& codes, int x, int y) {
+  for (char c : codes) {
+    const char glyph[2] = {c, '\0'};
     outtextxy(x, y, glyph);
   }
 }
 
-// The whole code range as one text in every style, then each glyph alone as a sign is drawn.
-void draw_in_every_style(int font) {
-  static const std::string text = every_code();
+// A text in every style, then each glyph alone as a sign is drawn.
+void draw_in_every_style(int font, uint32_t hash) {
+  const std::string text = codes_from(hash);
   for (int i = 0; i < 9; ++i) {
     const Style& s = styles[i];
     settextstyle(font, HORIZ_DIR, s.fixed);
@@ -54,7 +59,7 @@ void draw_in_every_style(int font) {
   settextstyle(font, HORIZ_DIR, USER_CHAR_SIZE);
   setusercharsize(6, 1, 6, 1);
   settextjustify(CENTER_TEXT, CENTER_TEXT);
-  draw_glyphs_alone(getmaxx() / 2, getmaxy() / 2);
+  draw_glyphs_alone(text, getmaxx() / 2, getmaxy() / 2);
 }
 
 }  // namespace
@@ -75,19 +80,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int installed = installuserfont("USER.CHR");
   fuzz::require(registered >= 0 || registered == grInvalidFont || registered == grInvalidFontNum,
                 "registerfarbgifont gave " + std::to_string(registered));
-  for (const fuzz::Mode& m : fuzz::modes) {
-    int driver = m.driver, mode = m.mode;
-    initgraph(&driver, &mode, "");
-    fuzz::require(graphresult() == grOk, "initgraph failed on a VGA host");
-    const GraphicsScreen& screen = machine_display().gfx;
-    fuzz::require(screen.pixels.size() == size_t(screen.width) * size_t(screen.height),
-                  "the framebuffer does not fit its mode");
-    if (registered >= 0) fuzz::draw_in_every_style(registered);
-    // The file is read and checked when the font is first selected; the same decoder made it.
-    settextstyle(installed, HORIZ_DIR, 4);
-    fuzz::draw_glyphs_alone(getmaxx() / 2, getmaxy() / 2);
-    graphresult();
-    closegraph();
-  }
+  // The mode only sets the screen the same drawing is clipped to: each input gets one, by its
+  // hash, and every mode its share of inputs.
+  const uint32_t hash = fuzz::input_hash(data, size);
+  const fuzz::Mode& m = fuzz::modes[hash % std::size(fuzz::modes)];
+  int driver = m.driver, mode = m.mode;
+  initgraph(&driver, &mode, "");
+  fuzz::require(graphresult() == grOk, "initgraph failed on a VGA host");
+  const GraphicsScreen& screen = machine_display().gfx;
+  fuzz::require(screen.pixels.size() == size_t(screen.width) * size_t(screen.height),
+                "the framebuffer does not fit its mode");
+  if (registered >= 0) fuzz::draw_in_every_style(registered, hash / 4);
+  // The file is read and checked when the font is first selected; the same decoder made it, so
+  // a font registered above is the one drawn there, and only a font without a slot for its name
+  // is drawn here. A refused file leaves the bitmap font, the same for every such input.
+  graphresult();
+  settextstyle(installed, HORIZ_DIR, 4);
+  const bool read = graphresult() == grOk;
+  fuzz::require(registered < 0 || read, "a font read from memory is refused from a file");
+  if (registered < 0 && read)
+    fuzz::draw_glyphs_alone(fuzz::codes_from(hash / 4), getmaxx() / 2, getmaxy() / 2);
+  closegraph();
   return 0;
 }

@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(font->ops.size() <= size, "more operations decoded than the image has bytes");
   for (const GlyphRun& run : font->runs)
     fuzz::require(run.start + run.length <= font->ops.size(), "a glyph outside the operations");
-  for (int code = 0; code < 256; ++code)
-    for (const StrokeOp& op : font->glyph(code))
-      fuzz::require(op.x >= -64 && op.x < 64 && op.y >= -64 && op.y < 64,
-                    "a stroke outside the format's range");
+  // Every glyph is a view into the operations: each is checked once, however many share it.
+  for (const StrokeOp& op : font->ops)
+    fuzz::require(op.x >= -64 && op.x < 64 && op.y >= -64 && op.y < 64,
+                  "a stroke outside the format's range");
   return 0;
 }

@@ -91,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::WorkFolder folder;
   const std::string input(reinterpret_cast<const char*>(data), size);
   fuzz::put_file("HDY.CFG", input);
-  fuzz::put_file("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
-  fuzz::put_file("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
-  fuzz::put_file("HDY.TXT", "Hi, 42!\r\n");
+  fuzz::put_file_once("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
+  fuzz::put_file_once("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
+  fuzz::put_file_once("HDY.TXT", "Hi, 42!\r\n");
   const uint32_t hash = fuzz::input_hash(data, size);
   ScriptedHost host(fuzz::adapter_for(hash));
   // Some inputs meet Setup first, which mends a damaged adapter before the graphics entries.

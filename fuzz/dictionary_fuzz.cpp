@@ -11,11 +11,16 @@ namespace hdy::fuzz {
 
 namespace {
 
-// Right steps through the words in file order, wrapping after the last one; every page is left
-// with Esc, its one key.
-void walk_grid(ScriptedHost& host) {
+// Right steps through the words in file order, wrapping after the last one; a page is left with
+// Esc, its one key. A sign page takes the same path for every record, so the first three and the
+// last of the file's `words` are shown and the others only stepped over; mutations move any
+// record to the front.
+void walk_grid(ScriptedHost& host, size_t words) {
   host.type("D");
-  for (int record = 0; record < dict_capacity; ++record) host.type("\r\x1b").key(keys::right);
+  for (size_t record = 0; record < size_t(dict_capacity); ++record) {
+    if (record < 3 || record + 1 == words) host.type("\r\x1b");
+    host.key(keys::right);
+  }
   for (uint16_t move : {keys::up, keys::up, keys::left, keys::down, keys::down, keys::down})
     host.key(move);
   host.type("\r\x1b").type("A\x1b").key(keys::f1).type("\x1b");
@@ -57,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Adapter adapter = fuzz::adapter_for(fuzz::input_hash(data, size));
   fuzz::put_file("HDY.CFG", fuzz::config_bytes(adapter, size % 2 ? fuzz::left_hand : nullptr));
   fuzz::put_file("LS1D.DCT", std::string(reinterpret_cast<const char*>(data), size));
-  fuzz::put_file("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
+  fuzz::put_file_once("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
   ScriptedHost host(adapter);
-  fuzz::walk_grid(host);
+  fuzz::walk_grid(host, std::min<size_t>(size / 176, dict_capacity));
   host.type("E");
   fuzz::loaded_file = std::string_view(reinterpret_cast<const char*>(data), size);
   fuzz::FirstReadHost watched(host, fuzz::check_table);

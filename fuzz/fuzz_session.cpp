@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -66,6 +67,11 @@ WorkFolder::~WorkFolder() {
 
 void put_file(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void put_file_once(const std::string& name, const std::string& bytes) {
+  static std::set<std::string> written;
+  if (written.insert(name).second) put_file(name, bytes);
 }
 
 std::string read_file(const std::string& name) {
@@ -152,6 +158,11 @@ void require(bool holds, const std::string& message) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   using hdy::fuzz::launch_folder;
   launch_folder = std::filesystem::current_path();
+  // Every input rewrites and opens its files: the working folder goes in memory where the
+  // machine has a memory file system and no other place was asked for.
+  std::error_code ignored;
+  if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ignored))
+    setenv("TMPDIR", "/dev/shm", 1);
   static std::vector<std::string> args;
   bool has_prefix = false;
   for (int i = 0; i < *argc; ++i) {

@@ -22,6 +22,8 @@ class WorkFolder {
   WorkFolder& operator=(const WorkFolder&) = delete;
 };
 void put_file(const std::string& name, const std::string& bytes);
+// For a file no input changes and the program only reads: written for the first input alone.
+void put_file_once(const std::string& name, const std::string& bytes);
 std::string read_file(const std::string& name);
 
 // A file of the default data set as the build produced it: LS1D.DCT, LS1S.CHR, HDY.TXT.

@@ -18,16 +18,22 @@ void fast_left_hand(Config& c) {
   c.hand_side = 1;
 }
 
+// Spelling takes the same path for every further character: an Esc that arrives as the 16th
+// has been shown ends it there, so a long text costs no more than a short one. The whole file is
+// still read (Ctrl-Z, zero bytes, the buffer's limit), and mutations bring any character into the
+// first sixteen.
+constexpr uint64_t spelled_at_most = 16;
+
 // How many characters the entry shows, each for a millisecond: the text as a DOS text file
 // reads (carriage returns dropped, Ctrl-Z ends it, at most 3999 characters) up to its first zero
-// byte, and at least the one empty pause of an empty text.
+// byte, at least the one empty pause of an empty text, and at most those before the Esc.
 uint64_t characters_shown(std::string_view file) {
   size_t length = 0;
   for (size_t i = 0; i < file.size() && length < 3999 && file[i] != '\x1a'; ++i) {
     if (file[i] == '\0') break;
     if (file[i] != '\r') ++length;
   }
-  return std::max<uint64_t>(length, 1);
+  return std::clamp<uint64_t>(length, 1, spelled_at_most);
 }
 
 }  // namespace
@@ -40,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // CGA's small screen keeps the per-character clearing cheap.
   fuzz::put_file("HDY.CFG", fuzz::config_bytes(Adapter::cga, size % 2 ? fuzz::fast_left_hand
                                                                       : fuzz::fast_right_hand));
-  fuzz::put_file("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
+  fuzz::put_file_once("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
   fuzz::put_file("HDY.TXT", std::string(reinterpret_cast<const char*>(data), size));
   ScriptedHost host(Adapter::cga);
-  host.type("T").key(keys::right).type("TE");
+  host.type("TE").key_at(fuzz::spelled_at_most, keys::esc);
   const int status = fuzz::run_to_end(host);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  fuzz::require(status != 0 || host.now() == 2 * fuzz::characters_shown(text),
+  fuzz::require(status != 0 || host.now() == fuzz::characters_shown(text),
                 "the text was spelled for " + std::to_string(host.now()) + " ms");
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace hdy {
 
@@ -42,7 +44,11 @@ void present() {
 
 void machine_attach(Host& host) {
   attached = &host;
+  // The framebuffer's memory is kept for the next mode: tests attach thousands of times.
+  std::vector<uint8_t> pixels = std::move(display.gfx.pixels);
+  pixels.clear();
   display = Display{};
+  display.gfx.pixels = std::move(pixels);
   display.text.cells.fill(0x0720);  // the PC starts with blanks, light grey on black
   keys.clear();
   pace = Pace{};

@@ -1,6 +1,7 @@
 #include "render/graphics/chr_font.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hdy {
 
@@ -73,9 +74,11 @@ std::vector<bool> decode_runs(const Reader& r, const std::vector<size_t>& starts
   std::vector<size_t> order;
   for (size_t i = 0; i < starts.size(); ++i)
     if (starts[i] < r.size) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return starts[a] < starts[b]; });
   std::vector<bool> unended(starts.size());
+  if (order.empty()) return unended;
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return std::pair(starts[a], a) < std::pair(starts[b], b); });
+  font.ops.reserve((r.size - starts[order.front()]) / 2);
   for (size_t alignment : {0u, 1u}) {
     RunDecoder decoder(r, font);
     for (size_t i : order)

@@ -1,8 +1,10 @@
 // Font registration, installation and the library's messages.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "machine/machine.h"
+#include "render/graphics/decoded_fonts.h"
 #include "render/graphics/graphics.h"
 #include "render/graphics/graphics_state.h"
 
@@ -33,7 +35,7 @@ void load_installed(FontSlot& slot) {
     state.result = grFileNotFound;
     return;
   }
-  slot.font = parse_chr(file->bytes.data(), file->bytes.size());
+  slot.font = decoded_font(file->bytes.data(), file->bytes.size());
   if (!slot.font) state.result = grInvalidFont;
 }
 
@@ -58,11 +60,11 @@ const ChrFont* graphics_font(int slot) {
     if (state.result == grOk) state.result = s.file.empty() ? grFileNotFound : grInvalidFont;
     return nullptr;
   }
-  return &*s.font;
+  return s.font.get();
 }
 
 int registerfarbgifont(const uint8_t* image, size_t size) {
-  auto font = parse_chr(image, size);
+  std::shared_ptr<const ChrFont> font = decoded_font(image, size);
   if (!font) return state.result = grInvalidFont;
   const int slot = slot_for_name(font->name);
   if (slot < 0) return state.result = grInvalidFontNum;
@@ -77,7 +79,7 @@ int installuserfont(const char* name) {
     if (state.fonts[size_t(slot)].file == file) return reinstalled(state.fonts[size_t(slot)], slot);
   for (int slot = first_user_font; slot < font_slots; ++slot) {
     if (state.fonts[size_t(slot)].file.empty()) {
-      state.fonts[size_t(slot)] = FontSlot{std::nullopt, file, false};
+      state.fonts[size_t(slot)] = FontSlot{nullptr, file, false};
       return slot;
     }
   }

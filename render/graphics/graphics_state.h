@@ -1,7 +1,7 @@
 #pragma once
 // State shared by the graphics library's files; not for the program.
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "render/graphics/chr_font.h"
@@ -12,9 +12,9 @@ constexpr int first_user_font = 11;
 constexpr int font_slots = 21;  // 0 the bitmap font, 1-4 the stroked built-ins, 11-20 installed
 
 struct FontSlot {
-  std::optional<ChrFont> font;  // decoded when registered or first selected
-  std::string file;             // installed fonts: the file to read on first selection
-  bool tried = false;           // its file was read since it was (last) installed
+  std::shared_ptr<const ChrFont> font;  // decoded when registered or first selected
+  std::string file;                     // installed fonts: the file to read on first selection
+  bool tried = false;                   // its file was read since it was (last) installed
 };
 
 struct GraphicsState {

@@ -1,6 +1,7 @@
 // Text styles and the text engine: stroked CHR fonts scaled by size or user factors, and the 8x8
 // bitmap font.
 #include <cstring>
+#include <span>
 
 #include "machine/bitmap_fonts.h"
 #include "machine/machine.h"
@@ -68,22 +69,33 @@ int64_t stroked_baseline(const ChrFont& font, int y) {
   }
 }
 
-void draw_stroked(const ChrFont& font, int x, int y, const char* text) {
-  GraphicsScreen& screen = machine_display().gfx;
-  const auto color = uint8_t(graphics_state().color);
-  const Scale sx = scale_x(), sy = scale_y();
-  const int64_t left = left_edge(x, sx.of(stroked_units(font, text)));
-  const int64_t base = stroked_baseline(font, y);
-  int64_t units = 0;
-  for (; *text; ++text) {
-    const int code = static_cast<unsigned char>(*text);
-    // A glyph whose first operation draws starts from its own origin.
+// Where a text's glyphs go: each glyph is drawn from its origin, `units` along the baseline.
+struct StrokedText {
+  GraphicsScreen& screen;
+  Scale sx, sy;
+  int64_t left, base;
+  uint8_t color;
+
+  // A glyph whose first operation draws starts from its own origin.
+  void draw_glyph(std::span<const StrokeOp> ops, int64_t units) const {
     int64_t pen_x = left + sx.of(units), pen_y = base;
-    for (const StrokeOp& op : font.glyph(code)) {
+    for (const StrokeOp& op : ops) {
       const int64_t px = left + sx.of(units + op.x), py = base - sy.of(op.y);
       if (op.draw) draw_line(screen, pen_x, pen_y, px, py, color);
       pen_x = px, pen_y = py;
     }
+  }
+};
+
+void draw_stroked(const ChrFont& font, int x, int y, const char* text) {
+  const Scale sx = scale_x(), sy = scale_y();
+  const StrokedText out{machine_display().gfx, sx, sy,
+                        left_edge(x, sx.of(stroked_units(font, text))), stroked_baseline(font, y),
+                        uint8_t(graphics_state().color)};
+  int64_t units = 0;
+  for (; *text; ++text) {
+    const int code = static_cast<unsigned char>(*text);
+    out.draw_glyph(font.glyph(code), units);
     units += font.width(code);
   }
 }
