@@ -1,5 +1,7 @@
 // HDY.CFG: the input as the configuration file at start-up, then a fixed walk through every entry
 // of the main menu and every item of the Setup screen, saving at the end.
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -11,14 +13,22 @@ namespace hdy::fuzz {
 namespace {
 
 // The main menu's entries, each left the way a user leaves it. Textfile's Right is taken by the
-// missing-file box, or passed over by the menu when the text was spelled.
-void walk_main_menu(ScriptedHost& host) {
-  host.type("H  ");
-  host.type("LA5\x1b");
-  host.type("WHI\r\x1b");
-  host.type("QAB\x1b");
-  host.type("T").key(keys::right);
-  host.type("D\r\x1b").key(keys::right).type("\r\x1b\x1b");
+// missing-file box, or passed over by the menu when the text was spelled. Each entry runs the
+// same way for every configuration it meets: an input visits the entries its hash picks (never
+// none), so every entry gets half the inputs.
+void walk_main_menu(ScriptedHost& host, uint32_t hash) {
+  struct Entry {
+    const char *keys, *after_right;  // Right between the two; none without the second
+  };
+  static constexpr Entry entries[] = {
+      {"H  ", nullptr}, {"LA5\x1b", nullptr},     {"WHI\r\x1b", nullptr}, {"QAB\x1b", nullptr},
+      {"T", ""},        {"D\r\x1b", "\r\x1b\x1b"}};
+  const uint32_t picked = hash % 63 + 1;
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    if (!(picked >> i & 1)) continue;
+    host.type(entries[i].keys);
+    if (entries[i].after_right) host.key(keys::right).type(entries[i].after_right);
+  }
 }
 
 // Every Setup item in turn: the colour lists opened and left, the other lists and the editors
@@ -98,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScriptedHost host(fuzz::adapter_for(hash));
   // Some inputs meet Setup first, which mends a damaged adapter before the graphics entries.
   if (hash / 5 % 2) fuzz::walk_setup(host, 'N');
-  fuzz::walk_main_menu(host);
+  fuzz::walk_main_menu(host, hash / 10);
   fuzz::walk_setup(host, 'Y');
   host.type("E");
   fuzz::loaded_file = input;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_session.h"
+#include "machine/machine.h"
 
 namespace hdy::fuzz {
 
@@ -19,14 +20,16 @@ void fast_left_hand(Config& c) {
 }
 
 // Spelling takes the same path for every further character: an Esc that arrives as the 16th
-// has been shown ends it there, so a long text costs no more than a short one. The whole file is
-// still read (Ctrl-Z, zero bytes, the buffer's limit), and mutations bring any character into the
-// first sixteen.
+// has had its time ends it there, so a long text costs no more than a short one. The whole file
+// is still read (Ctrl-Z, zero bytes, the buffer's limit), and mutations bring any character into
+// the first sixteen.
 constexpr uint64_t spelled_at_most = 16;
+// The display time, then the break that shows the cleared screen.
+constexpr uint64_t per_character_ms = 1 + clear_break_ms;
 
-// How many characters the entry shows, each for a millisecond: the text as a DOS text file
-// reads (carriage returns dropped, Ctrl-Z ends it, at most 3999 characters) up to its first zero
-// byte, at least the one empty pause of an empty text, and at most those before the Esc.
+// How many characters the entry shows: the text as a DOS text file reads (carriage returns
+// dropped, Ctrl-Z ends it, at most 3999 characters) up to its first zero byte, at least the one
+// empty pause of an empty text, and at most those before the Esc.
 uint64_t characters_shown(std::string_view file) {
   size_t length = 0;
   for (size_t i = 0; i < file.size() && length < 3999 && file[i] != '\x1a'; ++i) {
@@ -49,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::put_file_once("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
   fuzz::put_file("HDY.TXT", std::string(reinterpret_cast<const char*>(data), size));
   ScriptedHost host(Adapter::cga);
-  host.type("TE").key_at(fuzz::spelled_at_most, keys::esc);
+  host.type("TE").key_at(fuzz::per_character_ms * (fuzz::spelled_at_most - 1) + 1, keys::esc);
   const int status = fuzz::run_to_end(host);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  fuzz::require(status != 0 || host.now() == fuzz::characters_shown(text),
+  fuzz::require(status != 0 || host.now() == fuzz::per_character_ms * fuzz::characters_shown(text),
                 "the text was spelled for " + std::to_string(host.now()) + " ms");
   return 0;
 }

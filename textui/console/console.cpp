@@ -22,8 +22,9 @@ Console con;
 
 TextScreen& screen() { return machine_display().text; }
 
-uint16_t& cell(int column, int row) {  // absolute, from 1
-  return screen().cells[size_t((row - 1) * columns + (column - 1))];
+// Absolute, from 1. Loops fetch the screen once: it lies behind a call into the machine.
+uint16_t& cell(TextScreen& s, int column, int row) {
+  return s.cells[size_t((row - 1) * columns + (column - 1))];
 }
 
 void place_cursor() {
@@ -33,10 +34,12 @@ void place_cursor() {
 }
 
 void scroll_window_up() {
+  TextScreen& s = screen();
   for (int row = con.top; row < con.bottom; ++row)
-    for (int column = con.left; column <= con.right; ++column) cell(column, row) = cell(column, row + 1);
+    for (int column = con.left; column <= con.right; ++column)
+      cell(s, column, row) = cell(s, column, row + 1);
   for (int column = con.left; column <= con.right; ++column)
-    cell(column, con.bottom) = uint16_t(con.attribute << 8 | ' ');
+    cell(s, column, con.bottom) = uint16_t(con.attribute << 8 | ' ');
 }
 
 void line_feed() {
@@ -47,7 +50,7 @@ void line_feed() {
 }
 
 void write_cell(uint8_t c) {
-  cell(con.left + con.x - 1, con.top + con.y - 1) = uint16_t(con.attribute << 8 | c);
+  cell(screen(), con.left + con.x - 1, con.top + con.y - 1) = uint16_t(con.attribute << 8 | c);
   if (con.left + con.x - 1 < con.right) {
     ++con.x;
   } else {
@@ -73,9 +76,10 @@ void window(int left, int top, int right, int bottom) {
 }
 
 void clrscr() {
+  TextScreen& s = screen();
   for (int row = con.top; row <= con.bottom; ++row)
     for (int column = con.left; column <= con.right; ++column)
-      cell(column, row) = uint16_t(con.attribute << 8 | ' ');
+      cell(s, column, row) = uint16_t(con.attribute << 8 | ' ');
   con.x = con.y = 1;
   place_cursor();
 }
@@ -127,10 +131,11 @@ int cprintf(const char* format, ...) {
 int gettext(int left, int top, int right, int bottom, void* buffer) {
   if (!on_screen(left, top, right, bottom)) return 0;
   auto* out = static_cast<uint8_t*>(buffer);
+  TextScreen& s = screen();
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column) {
-      *out++ = uint8_t(cell(column, row));
-      *out++ = uint8_t(cell(column, row) >> 8);
+      *out++ = uint8_t(cell(s, column, row));
+      *out++ = uint8_t(cell(s, column, row) >> 8);
     }
   return 1;
 }
@@ -138,9 +143,10 @@ int gettext(int left, int top, int right, int bottom, void* buffer) {
 int puttext(int left, int top, int right, int bottom, const void* buffer) {
   if (!on_screen(left, top, right, bottom)) return 0;
   const auto* in = static_cast<const uint8_t*>(buffer);
+  TextScreen& s = screen();
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column, in += 2)
-      cell(column, row) = uint16_t(in[0] | in[1] << 8);
+      cell(s, column, row) = uint16_t(in[0] | in[1] << 8);
   machine_touch();
   return 1;
 }
