@@ -185,6 +185,9 @@ std::unique_ptr<Host> make_sdl_host() {
   // framebuffer would redraw the whole window for each blink, and without a GPU (a software
   // GL) that alone costs more than the whole idle program should.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL would turn SIGINT and SIGTERM into a closed window, which ends as Exit does (status 0);
+  // a signal from outside ends the process by its own default action instead.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   // Without a display SDL falls back to drivers that show nothing; that is no window either.
   const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -33,7 +33,8 @@ static_assert(kitty_delete.size() + give_back_start.size() + decscusr_default.si
                   linux_cursor_default.size() + give_back_end.size() <=
               give_back.size());
 size_t give_back_length = 0;
-volatile std::sig_atomic_t taken = 0;
+volatile std::sig_atomic_t owned = 0;  // from enter to leave
+volatile std::sig_atomic_t taken = 0;  // our modes and screen are set
 
 void raw_write(std::string_view bytes) noexcept {
   const char* p = bytes.data();
@@ -82,8 +83,10 @@ void restore_now() noexcept {
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
 }
 
+// Whatever was done to the terminal meanwhile (a stop we never saw, a shell that set its own
+// modes), ours are set again.
 void retake_now() noexcept {
-  if (taken) return;
+  if (!owned) return;
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_modes);
   raw_write(take_sequence);
   taken = 1;
@@ -100,10 +103,12 @@ void enter(const TerminalTraits& traits) {
   raw_modes = make_raw(saved_modes);
   prepare_give_back(traits);
   detail::install_signal_handlers();
+  owned = 1;
   detail::retake_now();
 }
 
 void leave() {
+  owned = 0;
   detail::restore_now();
 }
 

@@ -22,6 +22,10 @@ bool available();
 void enter(const TerminalTraits& traits);
 // Gives the terminal back; does nothing when it was not taken.
 void leave();
+// Called by the handler of a signal that ends the process, once the terminal is given back and
+// before the signal ends it, with the signal's number: for work that must not be cut off (a
+// save in progress finished or undone), async-signal-safe only. One hook; nullptr removes it.
+void on_ending_signal(void (*hook)(int signal));
 void write_all(std::string_view bytes);
 Size size();
 

@@ -1,5 +1,6 @@
-// Every signal that ends or stops the process gives the terminal back first; a resize and a
-// return from a stop wake the input wait through a pipe.
+// Every signal that ends or stops the process gives the terminal back first, and an ending one
+// then ends it as it would have (the parent sees 128 + its number); a continue takes the terminal
+// again, whatever stopped us. A resize and a continue wake the input wait through a pipe.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "host/terminal/tty.h"
 #include "host/terminal/tty_internal.h"
 
 namespace hdy::tty::detail {
@@ -15,6 +17,13 @@ namespace {
 
 std::array<int, 2> wake_pipe = {-1, -1};
 volatile std::sig_atomic_t resized = 0;
+void (*volatile ending_hook)(int) = nullptr;
+
+// Every signal whose default action ends the process, but the crashes below and the real-time
+// signals, which are numbered at run time.
+constexpr std::array ending_signals = {SIGHUP,    SIGINT,  SIGQUIT, SIGTRAP,   SIGUSR1, SIGUSR2,
+                                       SIGPIPE,   SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ,
+                                       SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
 
 constexpr std::array<int, 5> crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // What ran before us (a sanitizer's report, or the default core dump), run after us.
@@ -33,16 +42,13 @@ void on_resize(int) {
   wake();
 }
 
-// Ctrl+C ends the program as Exit does; raw mode delivers it as a key, a SIGINT from
-// elsewhere ends it here.
-void on_interrupt(int) {
-  restore_now();
-  ::_exit(0);
-}
-
+// Raw mode delivers Ctrl+C as a key; a SIGINT comes from elsewhere and ends the process as any
+// other ending signal does, never as the user's Exit.
 void on_ending(int sig) {
   restore_now();
+  if (ending_hook) ending_hook(sig);
   std::signal(sig, SIG_DFL);
+  // Blocked while its handler runs: it ends the process as the handler returns.
   std::raise(sig);
 }
 
@@ -55,8 +61,16 @@ void on_stop(int) {
   sigaddset(&stop, SIGTSTP);
   ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   std::raise(SIGTSTP);
-  // Continued: take the terminal again and draw everything anew.
+  // Continued, or never stopped (a process group without a shell to continue it): take the
+  // terminal again and draw everything anew.
   std::signal(SIGTSTP, on_stop);
+  retake_now();
+  wake();
+}
+
+// Stopped by a signal we could not see (SIGSTOP, SIGTTIN), the terminal was left as it was and
+// the shell may have set its own modes since.
+void on_continue(int) {
   retake_now();
   wake();
 }
@@ -76,6 +90,18 @@ void handle(int sig, void (*handler)(int)) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   ::sigaction(sig, &action, nullptr);
+}
+
+// A signal the process was started ignoring (nohup, a background job's SIGINT) stays ignored.
+void handle_unless_ignored(int sig, void (*handler)(int)) {
+  struct sigaction current {};
+  if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+  handle(sig, handler);
+}
+
+void handle_endings() {
+  for (int sig : ending_signals) handle_unless_ignored(sig, on_ending);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) handle_unless_ignored(sig, on_ending);
 }
 
 void make_wake_pipe() {
@@ -111,11 +137,9 @@ void install_signal_handlers() {
   installed = true;
   make_wake_pipe();
   handle(SIGWINCH, on_resize);
-  handle(SIGINT, on_interrupt);
-  handle(SIGTERM, on_ending);
-  handle(SIGHUP, on_ending);
-  handle(SIGQUIT, on_ending);
+  handle_endings();
   handle(SIGTSTP, on_stop);
+  handle(SIGCONT, on_continue);
   handle_crashes();
 }
 
@@ -130,3 +154,11 @@ bool take_resized() {
 }
 
 }  // namespace hdy::tty::detail
+
+namespace hdy::tty {
+
+void on_ending_signal(void (*hook)(int signal)) {
+  detail::ending_hook = hook;
+}
+
+}  // namespace hdy::tty

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # handory-tty end to end, inside tmux at 80x25: the title screen and its menu, Setup, Help,
 # a sign in Letters, Words, Textfile and Quiz, a Dictionary sign page, a resize below 80x25 and
-# back, and the terminal given back on Exit, Ctrl+C and SIGTERM; the characters sent with
-# LANG=C and on the Linux console, and the message a dumb terminal gets.
+# back, and the terminal given back on Exit, Ctrl+C and every signal that ends a process, and
+# taken again after a stop and fg; the characters sent with LANG=C and on the Linux console, and
+# the message a dumb terminal gets.
 # Usage: run.sh <handory-tty> <folder of the default data set>
 set -euo pipefail
 export LC_ALL=C.UTF-8 # substrings and counts by character, not byte
@@ -73,23 +74,61 @@ esc_to_menu() {
   shows "**  Handory  **"
 }
 
-# Starts handory-tty in a new tmux; arguments are variables for its environment (NAME=value).
-start() {
+# A tmux server of its own running `command` in a pane of 80x25.
+new_pane() {
   "${tmux[@]}" kill-server 2>/dev/null || true
   runs=$((runs + 1))
   tmux=(tmux -L "handory-e2e-$$-$runs" -f /dev/null)
-  "${tmux[@]}" new-session -d -s e2e -x 80 -y 25 \
-    "cd '$work' && env -u COLORTERM $* '$binary'; echo handory-exit=\$?; exec sleep 600"
+  "${tmux[@]}" new-session -d -s e2e -x 80 -y 25 "$1"
+}
+
+# Starts handory-tty in a new tmux; arguments are variables for its environment (NAME=value).
+start() {
+  new_pane "cd '$work' && env -u COLORTERM $* '$binary'; echo handory-exit=\$?; exec sleep 600"
+}
+
+# In an interactive shell with job control, as a user starts it (fg works there). The status is
+# asked for once the program has given the terminal back: a stopped job lets a list run on.
+start_in_shell() {
+  new_pane "env -u COLORTERM PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"
+  wait_for '$'
+  press "cd '$work' && '$binary'" Enter
+}
+alternate_left() { [ "$(pane '#{alternate_on}')" = 0 ]; }
+ask_status() {
+  wait_until "the program does not end" alternate_left
+  press "echo handory-\"exit=\$?\"" Enter
+}
+
+# The pane's terminal modes as stty names them, one a line.
+modes() { stty -F "$(pane '#{pane_tty}')" -a | tr ' ;' '\n\n'; }
+has_modes() {
+  local mode
+  for mode; do modes | grep -qx -- "$mode" || return 1; done
 }
 
 # After the program: its status (a pattern) on the normal screen, the alternate screen left,
-# the cursor on.
+# the cursor on, autowrap on, the line discipline's modes back.
 expect_end() {
   wait_for "handory-exit="
   screen | grep -qE -- "^handory-exit=($1)\$" || fail "exit status other than $1"
+  screen_given_back
+  has_modes icanon echo isig || fail "the terminal is still in raw mode: $(modes | xargs)"
+  hides "**  Handory  **" || fail "the program's screen stays on the normal screen"
+}
+
+screen_given_back() {
   [ "$(pane '#{alternate_on}')" = 0 ] || fail "the alternate screen is still on"
   [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
-  hides "**  Handory  **" || fail "the program's screen stays on the normal screen"
+  [ "$(pane '#{wrap_flag}')" = 1 ] || fail "autowrap is still off"
+}
+
+# The program's terminal: alternate screen, raw mode, no autowrap, the menu's cursor hidden.
+expect_taken() {
+  [ "$(pane '#{alternate_on}')" = 1 ] || fail "the alternate screen is not taken"
+  [ "$(pane '#{cursor_flag}')" = 0 ] || fail "the cursor shows on the menu"
+  [ "$(pane '#{wrap_flag}')" = 0 ] || fail "autowrap is on"
+  has_modes -icanon -echo -isig || fail "the terminal is not in raw mode: $(modes | xargs)"
 }
 
 title_screen() {
@@ -192,14 +231,41 @@ press C-c
 expect_end 0
 step "Ctrl+C: status 0, terminal restored"
 
-# A crash ends by the sanitizer's report or the default action, whichever the build has.
-for signal_status in TERM:143 HUP:129 SEGV:'[1-9][0-9]*'; do
+# Every signal whose default action ends a process (real-time ones too) gives the terminal back
+# and ends with its own status, 128 + its number; a crash ends by the sanitizer's report or the
+# default action, whichever the build has.
+for signal in HUP INT QUIT TRAP USR1 USR2 PIPE ALRM TERM STKFLT XCPU XFSZ VTALRM PROF IO PWR SYS \
+  RTMIN RTMAX SEGV; do
   start
   title_screen
   shell_pid=$(pane '#{pane_pid}')
-  kill -"${signal_status%%:*}" "$(cat "/proc/$shell_pid/task/$shell_pid/children")"
-  expect_end "${signal_status#*:}"
-  step "SIG${signal_status%%:*}: terminal restored"
+  kill -"$signal" "$(cat "/proc/$shell_pid/task/$shell_pid/children")"
+  if [ "$signal" = SEGV ]; then expect_end '[1-9][0-9]*'; else expect_end $((128 + $(kill -l "$signal"))); fi
+  step "SIG$signal: status $(screen | grep -oE 'handory-exit=[0-9]+'), terminal restored"
+done
+
+# Stopped from outside and brought back with fg: SIGTSTP gives the terminal to the shell while
+# stopped; SIGSTOP cannot be seen, and the shell sets its own modes. Either way the program takes
+# the terminal again, draws its screen anew and reads keys as before.
+for signal in TSTP STOP; do
+  start_in_shell
+  title_screen
+  expect_taken
+  shell_pid=$(pane '#{pane_pid}')
+  kill -"$signal" "$(cat "/proc/$shell_pid/task/$shell_pid/children")"
+  wait_for "Stopped"
+  # The shell's line editor has the modes now: only the screen is ours to check.
+  if [ "$signal" = TSTP ]; then screen_given_back; fi
+  press "fg" Enter
+  title_screen
+  expect_taken
+  press Down
+  wait_until "Down does not move the bar after fg" highlighted 7 Words
+  press e
+  ask_status
+  wait_for "handory-exit=0"
+  screen_given_back  # and the modes to the shell's line editor
+  step "SIG$signal and fg: the terminal taken again, keys read, Exit gives it back"
 done
 
 # The bytes a run sends, caught as they reach the pane, while the menu, a sign (M) and the menu
