@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts handory under its own Xvfb in a fresh working folder, moves the bar, takes two
-# PrintScreens, checks the pictures, then presses E and expects exit status 0.
+# PrintScreens, checks the pictures, then presses E and expects exit status 0; SIGTERM and
+# SIGINT end it with their own statuses.
 # Usage: window_run.sh <handory binary> <default data folder>
 set -euo pipefail
 handory=$(realpath "$1")
@@ -67,4 +68,14 @@ wait "$handory_pid" || status=$?
 handory_pid=
 expect "exit status after E" "$status" 0
 [ -s "$work/stderr" ] && fail "handory wrote to stderr"
-echo "PASS: window, keys, screenshots and exit"
+
+# A signal from outside ends the process as that signal, never as the user's Exit.
+for signal in TERM INT; do
+  start_handory
+  kill -"$signal" "$handory_pid"
+  status=0
+  wait "$handory_pid" || status=$?
+  handory_pid=
+  expect "exit status after SIG$signal" "$status" $((128 + $(kill -l "$signal")))
+done
+echo "PASS: window, keys, screenshots, exit and signals"
