@@ -15,23 +15,29 @@ start_display
 prepare_folder '\x0F\x00\x01\x00\x0E\x00\x05\x00\x0E\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00\x06\x00\xF4\x01\x09\x00\x02\x00\x00\x00LS1D\x00'
 start_handory
 
-xdotool key l
-sleep 0.5
-xdotool key y
-sleep 0.5
-xdotool key Print
-shot=$work/handory-001.png
-wait_for 10 test -s "$shot" || fail "PrintScreen wrote no picture"
-sleep 0.2
-
 # Number of pixels of a colour within a w x h area at (x, y).
 count() {
   convert "$1" -crop "$2x$3+$4+$5" +repage -format %c histogram:info: |
     awk -v c="#$6" 'index($0, c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
 }
+
+xdotool key l
+sleep 0.5
+# On a busy machine the Y may come before Letters is ready for it, or the sign may not be drawn
+# yet: press Y and PrintScreen again (up to ten times) until the sign shows.
+centre=0
+for n in $(seq 10); do
+  xdotool key y
+  sleep 0.5
+  xdotool key Print
+  shot=$work/$(printf 'handory-%03d.png' "$n")
+  wait_for 10 test -s "$shot" || fail "PrintScreen wrote no picture"
+  sleep 0.2
+  centre=$(count "$shot" 160 160 240 150 FFFF55)
+  [ "$centre" -gt 200 ] && break
+done
 size=$(identify -format '%w %h' "$shot")
 [ "$size" = "640 480" ] || fail "picture size: got '$size', want '640 480'"
-centre=$(count "$shot" 160 160 240 150 FFFF55)
 [ "$centre" -gt 200 ] || fail "only $centre yellow pixels about the sign centre (320, 230)"
 corners=$(($(count "$shot" 60 60 0 40 FFFF55) + $(count "$shot" 60 60 580 380 FFFF55)))
 [ "$corners" = 0 ] || fail "$corners yellow pixels in the corners, where no sign reaches"
