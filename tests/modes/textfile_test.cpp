@@ -252,7 +252,7 @@ TEST(TextfileProgramTest, TheSampleTextIsSpelledAndEscReturnsToTheMenu) {
   TempWorkDir dir;
   dir.write("HDY.CFG", config_record(config_for(Adapter::vga)));
   dir.write("LS1D.DCT", "");
-  std::filesystem::copy_file(HANDORY_SOURCE_DIR "/data/text/HDY.TXT", dir.path() / "HDY.TXT");
+  std::filesystem::copy_file(HANDORY_SOURCE_DIR "/data/texts/HDY.TXT", dir.path() / "HDY.TXT");
   ScriptedHost host;
   host.type("T").key_at(1800, keys::esc).snap("menu").type("E");
   EXPECT_EQ(run_handory(host), 0);
