@@ -41,7 +41,7 @@ TEST(PracticeTexts, TheDefaultAndTheGradedTextsAreShipped) {
 }
 
 TEST(PracticeTexts, EachIsInstalledPlainAsciiAndFitsTheTextBuffer) {
-  const std::regex short_name("[A-Z0-9_]{1,8}\\.TXT");
+  const std::regex short_name("[A-Z0-9]{1,8}\\.TXT");
   for (const fs::path& text : shipped_texts()) {
     const std::string name = text.filename().string(), content = read_file(text);
     SCOPED_TRACE(name);
