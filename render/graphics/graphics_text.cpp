@@ -2,6 +2,7 @@
 // bitmap font.
 #include <cstring>
 #include <span>
+#include <unordered_set>
 
 #include "machine/bitmap_fonts.h"
 #include "machine/machine.h"
@@ -69,6 +70,24 @@ int64_t stroked_baseline(const ChrFont& font, int y) {
   }
 }
 
+// A run may repeat one drawing over and over (a picture font's one run shared by every
+// character, up to a mebibyte): past what any drawing needs, a segment already drawn is not
+// drawn again. No pixel changes; the work is bounded by the distinct segments.
+class SegmentsDrawn {
+ public:
+  explicit SegmentsDrawn(size_t ops) : tracking_(ops > 4096) {}
+  bool first_time(const StrokeOp& from, const StrokeOp& to) {
+    if (!tracking_) return true;
+    const auto bits = [](int8_t v) { return uint32_t(v) & 127u; };
+    return seen_.insert(bits(from.x) << 21 | bits(from.y) << 14 | bits(to.x) << 7 | bits(to.y))
+        .second;
+  }
+
+ private:
+  bool tracking_;
+  std::unordered_set<uint32_t> seen_;
+};
+
 // Where a text's glyphs go: each glyph is drawn from its origin, `units` along the baseline.
 struct StrokedText {
   GraphicsScreen& screen;
@@ -78,11 +97,13 @@ struct StrokedText {
 
   // A glyph whose first operation draws starts from its own origin.
   void draw_glyph(std::span<const StrokeOp> ops, int64_t units) const {
+    SegmentsDrawn drawn(ops.size());
+    StrokeOp pen{};
     int64_t pen_x = left + sx.of(units), pen_y = base;
     for (const StrokeOp& op : ops) {
       const int64_t px = left + sx.of(units + op.x), py = base - sy.of(op.y);
-      if (op.draw) draw_line(screen, pen_x, pen_y, px, py, color);
-      pen_x = px, pen_y = py;
+      if (op.draw && drawn.first_time(pen, op)) draw_line(screen, pen_x, pen_y, px, py, color);
+      pen = op, pen_x = px, pen_y = py;
     }
   }
 };

@@ -163,6 +163,27 @@ TEST_F(GraphicsTest, AGlyphThatBeginsWithALineStartsAtItsOrigin) {
   EXPECT_EQ(box.bottom, 100);
 }
 
+// A run that repeats one drawing thousands of times (as a shared-run picture font does) leaves
+// the same pixels as the drawing once: a segment drawn already is skipped, none is lost.
+TEST_F(GraphicsTest, ARunRepeatingItsDrawingDrawsItsPixelsOnce) {
+  const std::vector<StrokeOp> once = {{false, -30, -20}, {true, 30, 25}, {true, -10, 40},
+                                      {false, 5, -5},    {true, -40, 10}};
+  std::vector<StrokeOp> repeated;
+  for (int i = 0; i < 2000; ++i) repeated.insert(repeated.end(), once.begin(), once.end());
+  std::vector<std::vector<uint8_t>> pictures;
+  for (const auto& ops : {once, repeated}) {
+    const auto image = make_chr("SANS", 65, 1, 40, -7, {{65, 0, ops}});
+    ASSERT_EQ(registerfarbgifont(image.data(), image.size()), SANS_SERIF_FONT);
+    start(VGA, VGAHI);
+    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, USER_CHAR_SIZE);
+    setusercharsize(6, 1, 6, 1);
+    outtextxy(320, 240, "A");
+    pictures.push_back(gfx().pixels);
+  }
+  EXPECT_GT(ink(gfx()).count, 500);
+  EXPECT_EQ(pictures[0], pictures[1]);
+}
+
 TEST_F(GraphicsTest, BitmapFontDrawsEightByEightCellsScaledBySize) {
   start(EGA, EGAHI);
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
