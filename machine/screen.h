@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "machine/storage.h"
@@ -26,12 +27,25 @@ struct TextScreen {
   }
 };
 
+// A run of text drawn on the graphics screen in a font of letters (the prompts' font or the
+// bitmap font, not the hands): what it says, the block of pixels it takes, in which colour.
+// A host whose picture is too coarse to read it can write it as characters instead.
+struct TextRun {
+  std::string text;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  uint8_t color = 0;  // palette index
+};
+
 // The graphics screen: palette indexes at the mode's resolution and the colours they show.
 struct GraphicsScreen {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;        // width * height palette indexes, row by row
   std::array<uint32_t, 16> palette{};  // 0xRRGGBB shown for each index
+  std::vector<TextRun> text_runs;      // since the screen was last cleared, oldest first
 };
 
 // What a host presents. `version` grows with every change, so a host can skip an unchanged frame.

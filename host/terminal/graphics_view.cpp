@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "host/common/cp437.h"
+#include "host/common/raster.h"
 #include "host/terminal/graphics_frame.h"
 #include "host/terminal/stroke_thickening.h"
 
@@ -90,6 +92,15 @@ void choose_symbols(ChafaSymbolMap* symbols, Charset charset) {
   }
 }
 
+// The run's pixels go: it is written over the picture as characters instead.
+void erase_run(GraphicsScreen& screen, const TextRun& run) {
+  const int right = std::min(run.left + run.width, screen.width);
+  const int bottom = std::min(run.top + run.height, screen.height);
+  for (int y = std::max(run.top, 0); y < bottom; ++y)
+    for (int x = std::max(run.left, 0); x < right; ++x)
+      screen.pixels[size_t(y * screen.width + x)] = 0;
+}
+
 // Dots across and down one cell for each kind of symbol, for growing strokes to a dot.
 struct CellDots {
   int across;
@@ -105,6 +116,28 @@ CellDots cell_dots(Charset charset) {
       break;
   }
   return {1, 2};
+}
+
+// The PC colour nearest to `rgb`, 0-15.
+int nearest_pc_colour(uint32_t rgb) {
+  const auto distance = [rgb](uint32_t other) {
+    int sum = 0;
+    for (const int shift : {16, 8, 0}) {
+      const int d = int(rgb >> shift & 0xFF) - int(other >> shift & 0xFF);
+      sum += d * d;
+    }
+    return sum;
+  };
+  int best = 0;
+  for (int i = 1; i < 16; ++i)
+    if (distance(pc_text_palette[size_t(i)]) < distance(pc_text_palette[size_t(best)])) best = i;
+  return best;
+}
+
+// PC colours are numbered blue-green-red, ANSI colours red-green-blue.
+uint32_t ansi_colour(int pc) {
+  constexpr int ansi_of_pc[] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return uint32_t(ansi_of_pc[pc & 7] + (pc & 8));
 }
 
 bool same_geometry(const CellRect& a, const CellRect& b) {
@@ -145,7 +178,7 @@ std::string GraphicsView::render(const GraphicsScreen& screen, const tty::Size& 
   const CellRect place = fit_screen(size, rows);
   if (!draw_canvas(screen, size, place)) return {};
   if (pixels_ != PixelMode::symbols) return print_image(place);
-  return print_symbols(place);
+  return print_symbols(screen, size, place);
 }
 
 // Symbols get their strokes grown to a dot's width first; images keep every pixel.
@@ -155,6 +188,7 @@ bool GraphicsView::draw_canvas(const GraphicsScreen& screen, const tty::Size& si
   if (pixels_ == PixelMode::symbols) {
     const CellDots dots = cell_dots(traits_.charset);
     thick_ = screen;
+    for (const TextRun& run : screen.text_runs) erase_run(thick_, run);
     thicken_strokes(thick_, thickening_radius(screen.width, place.columns * dots.across),
                     thickening_radius(screen.height, place.rows * dots.down));
     shown = &thick_;
@@ -172,20 +206,52 @@ std::string GraphicsView::print_image(const CellRect& place) const {
   return out + placed_rows(std::string_view(printed->str, printed->len), place);
 }
 
-std::string GraphicsView::print_symbols(const CellRect& place) {
-  symbol_cells_.resize(size_t(place.columns * place.rows));
+// The whole terminal is one block of cells: the picture's in the middle, blank bars beside
+// it, and the picture's runs of text written over it as characters.
+std::string GraphicsView::print_symbols(const GraphicsScreen& screen, const tty::Size& size,
+                                        const CellRect& place) {
+  const CellRect whole{0, 0, size.columns, std::max(size.rows, place.row + place.rows)};
+  symbol_cells_.assign(size_t(whole.columns * whole.rows), SymbolCell{' ', 7, 0});
   for (int row = 0; row < place.rows; ++row)
-    for (int column = 0; column < place.columns; ++column) {
-      SymbolCell& cell = symbol_cells_[size_t(row * place.columns + column)];
-      cell.symbol = chafa_canvas_get_char_at(canvas_.get(), column, row);
-      gint foreground = 0, background = 0;
-      chafa_canvas_get_raw_colors_at(canvas_.get(), column, row, &foreground, &background);
-      cell.foreground = uint32_t(std::max(foreground, 0));
-      cell.background = uint32_t(std::max(background, 0));
-    }
+    for (int column = 0; column < place.columns; ++column)
+      symbol_cells_[size_t((place.row + row) * whole.columns + place.column + column)] =
+          canvas_cell(column, row);
+  for (const TextRun& run : screen.text_runs) write_run(run, screen, place, whole.columns);
   std::string out;
-  cells_.draw(symbol_cells_, place, out);
+  cells_.draw(symbol_cells_, whole, out);
   return out;
+}
+
+SymbolCell GraphicsView::canvas_cell(int column, int row) const {
+  gint foreground = 0, background = 0;
+  chafa_canvas_get_raw_colors_at(canvas_.get(), column, row, &foreground, &background);
+  return {chafa_canvas_get_char_at(canvas_.get(), column, row), uint32_t(std::max(foreground, 0)),
+          uint32_t(std::max(background, 0))};
+}
+
+// At the cells that the run's middle row and left edge fall in, moved left where it would run
+// past the terminal's right edge.
+void GraphicsView::write_run(const TextRun& run, const GraphicsScreen& screen,
+                             const CellRect& place, int columns) {
+  const int length = std::min(int(run.text.size()), columns);
+  const int row = place.row + std::clamp((run.top + run.height / 2) * place.rows /
+                                             std::max(screen.height, 1), 0, place.rows - 1);
+  int column = place.column + std::max(run.left, 0) * place.columns / std::max(screen.width, 1);
+  column = std::max(std::min(column, columns - length), 0);
+  const uint32_t foreground = cell_colour(screen.palette[run.color & 0x0F]);
+  const uint32_t background = cell_colour(screen.palette[0]);
+  for (int i = 0; i < length; ++i) {
+    const auto code = uint8_t(run.text[size_t(i)]);
+    const char32_t symbol =
+        traits_.charset == Charset::ascii ? char32_t(cp437_to_ascii(code)) : cp437_to_unicode(code);
+    symbol_cells_[size_t(row * columns + column + i)] = {symbol, foreground, background};
+  }
+}
+
+// A colour as the cells take it: itself in true colour, else the nearest of the sixteen.
+uint32_t GraphicsView::cell_colour(uint32_t rgb) const {
+  if (traits_.colors == ColorDepth::truecolor) return rgb;
+  return ansi_colour(nearest_pc_colour(rgb));
 }
 
 // One canvas serves every frame of the same size in the terminal.

@@ -2,7 +2,8 @@
 // Draws graphics screens in the terminal through chafa: as a kitty or sixel image where the
 // terminal shows those, else as the best symbols its characters allow (braille and blocks,
 // the Linux console's blocks and shades, or ASCII) in coloured cells, with the strokes grown
-// to a dot's width first and only the cells that changed written.
+// to a dot's width first, the screen's runs of text written over them as characters, and only
+// the cells that changed written.
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,12 @@ class GraphicsView {
   bool draw_canvas(const GraphicsScreen& screen, const tty::Size& size, const CellRect& place);
   ChafaCanvas* canvas_for(const CellRect& place, const tty::Size& size);
   std::string print_image(const CellRect& place) const;
-  std::string print_symbols(const CellRect& place);
+  std::string print_symbols(const GraphicsScreen& screen, const tty::Size& size,
+                            const CellRect& place);
+  SymbolCell canvas_cell(int column, int row) const;
+  void write_run(const TextRun& run, const GraphicsScreen& screen, const CellRect& place,
+                 int columns);
+  uint32_t cell_colour(uint32_t rgb) const;
 
   TerminalTraits traits_;
   PixelMode pixels_;

@@ -106,6 +106,7 @@ void initgraph(int* driver, int* mode, const char*) {
   GraphicsScreen& s = machine_display().gfx;
   s.width = info->width, s.height = info->height;
   s.pixels.assign(size_t(s.width) * size_t(s.height), 0);
+  s.text_runs.clear();
   set_palette(*info);
   machine_display().graphics = true;
   machine_touch();
@@ -135,6 +136,7 @@ void cleardevice() {
   if (!graphics_state().active) return;
   auto& pixels = machine_display().gfx.pixels;
   std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+  machine_display().gfx.text_runs.clear();
   machine_touch();
   machine_cleared();
 }

@@ -9,6 +9,7 @@
 #include "render/graphics/graphics.h"
 #include "render/graphics/graphics_state.h"
 #include "render/graphics/raster.h"
+#include "render/graphics/text_runs.h"
 
 namespace hdy {
 
@@ -121,6 +122,24 @@ void draw_stroked(const ChrFont& font, int x, int y, const char* text) {
   }
 }
 
+// The block of pixels the text takes, from the top of its capitals to the bottom of its
+// descenders.
+TextRun run_box(int x, int y, const char* text) {
+  const int width = int(text_pixels(text));
+  const int left = int(left_edge(x, width));
+  if (const ChrFont* font = stroked_font()) {
+    const int64_t base = stroked_baseline(*font, y);
+    const auto top = int(base - scale_y().of(font->top));
+    return {text, left, top, width, int(base - scale_y().of(font->bottom)) - top + 1, 0};
+  }
+  const GraphicsState& g = graphics_state();
+  const int height = 8 * g.size;
+  const int top = g.justify_v == BOTTOM_TEXT   ? y - height + 1
+                  : g.justify_v == CENTER_TEXT ? y - height / 2
+                                               : y;
+  return {text, left, top, width, height, 0};
+}
+
 void draw_bitmap(int x, int y, const char* text) {
   GraphicsScreen& screen = machine_display().gfx;
   const GraphicsState& g = graphics_state();
@@ -167,6 +186,7 @@ void outtextxy(int x, int y, const char* text) {
     draw_stroked(*font, x, y, text);
   else
     draw_bitmap(x, y, text);
+  keep_text_run(run_box(x, y, text));
   machine_touch();
 }
 

@@ -217,5 +217,39 @@ TEST_F(GraphicsTest, InstalledFontIsReadWhenFirstSelected) {
   EXPECT_GT(ink(gfx()).count, 0);
 }
 
+// The screen keeps the runs of text drawn in a font of letters (what, where, in which colour)
+// for hosts that write them as characters: one drawn again at the same place replaces the
+// earlier, a picture font's text is not kept, and clearing the screen drops them all.
+TEST_F(GraphicsTest, KeepsRunsOfLettersUntilTheScreenIsCleared) {
+  const auto small = make_chr("LITT", 32, 96, 6, -2, {{'A', 8, {}}, {'B', 8, {}}});
+  ASSERT_EQ(registerfarbgifont(small.data(), small.size()), SMALL_FONT);
+  start(VGA, VGAHI);
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+  setcolor(14);
+  outtextxy(10, 100, "A");
+  outtextxy(10, 100, "AB");  // drawn over itself, grown
+  setcolor(12);
+  outtextxy(200, 50, "B");
+  settextstyle(font, HORIZ_DIR, 4);  // the box font stands for the hands
+  outtextxy(300, 300, "A");
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  outtextxy(0, 0, "BA");
+  const std::vector<TextRun>& runs = gfx().text_runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "AB");
+  EXPECT_EQ(runs[0].left, 10);
+  EXPECT_EQ(runs[0].top, 100 - 6);  // from the capitals' top to the descenders' bottom
+  EXPECT_EQ(runs[0].height, 6 + 2 + 1);
+  EXPECT_EQ(runs[0].width, 16);
+  EXPECT_EQ(runs[0].color, 14);
+  EXPECT_EQ(runs[1].text, "B");
+  EXPECT_EQ(runs[1].color, 12);
+  EXPECT_EQ(runs[2].text, "BA");
+  EXPECT_EQ(runs[2].height, 8);
+  cleardevice();
+  EXPECT_TRUE(gfx().text_runs.empty());
+}
+
 }  // namespace
 }  // namespace hdy

@@ -50,6 +50,7 @@ wait_until() {
   done
 }
 shows() { screen | grep -qF -- "$1"; }
+matches() { screen | grep -qE -- "$1"; }
 # The menu bar's magenta background on a label.
 highlighted() { "${tmux[@]}" capture-pane -p -e -t e2e | sed -n "$1p" | grep -qF -- "45m$2"; }
 hides() { ! shows "$1"; }
@@ -207,11 +208,31 @@ wait_for "Use arrow keys to highlight sign, then press <ENTER>."
 press Enter
 wait_gone "Use arrow keys to highlight sign"
 wait_until "no sign picture on the dictionary's sign page" more_ink_than 40
+wait_for "AGAIN"
+wait_for "Left flat hand, palm up. Right bent hand (fingers together), palm up, above."
+wait_for "Arc the right hand up and over, tapping its fingertips into the left palm."
 press Escape
 wait_for "Use arrow keys to highlight sign, then press <ENTER>."
 press Escape
 title_screen
-step "Dictionary: the grid, a sign page, back to the menu"
+step "Dictionary: the grid, a sign page with its word and two lines as text, back to the menu"
+
+# Text drawn on the graphics screens is written as characters: prompts, what is typed, the
+# quiz's verdict.
+press w
+wait_for "<ENTER> to display        <ESC> - main menu."
+press h i
+wait_for "Type word(s):"
+wait_until "the typed word is not on the screen" matches 'Type word\(s\): +HI$'
+wait_until "Esc does not leave Words" esc_to_menu
+press q
+wait_for "Letter:"
+sleep 0.3 # keys typed while the question is drawn are drained
+press a
+wait_until "no verdict after an answer" matches 'Correct!|Try again\.'
+wait_until "Esc does not leave Quiz" esc_to_menu
+title_screen
+step "Words' typed text and Quiz's verdict read as text"
 
 "${tmux[@]}" resize-window -t e2e -x 70 -y 20
 wait_for "please enlarge"

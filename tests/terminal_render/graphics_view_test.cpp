@@ -20,16 +20,43 @@ GraphicsScreen screen_with_bar() {
   return screen;
 }
 
-TEST(GraphicsView, DrawsSymbolsRowByRowInTheFittedBlock) {
+// The whole terminal is drawn, the blank bars beside the fitted block included.
+TEST(GraphicsView, DrawsSymbolsRowByRowOverTheWholeTerminal) {
   GraphicsView view{TerminalTraits{}};
   ASSERT_EQ(view.pixels(), PixelMode::symbols);
   const tty::Size size{80, 25, 0, 0};
   const std::string out = view.render(screen_with_bar(), size);
   EXPECT_EQ(out.find('\n'), std::string::npos);
   for (int row = 1; row <= 25; ++row)
-    EXPECT_NE(out.find("\x1b[" + std::to_string(row) + ";7H"), std::string::npos) << row;
+    EXPECT_NE(out.find("\x1b[" + std::to_string(row) + ";1H"), std::string::npos) << row;
   EXPECT_EQ(out.find("\x1b[26;"), std::string::npos);
   EXPECT_NE(out.find("103m"), std::string::npos) << "yellow cells inside the bar";
+}
+
+// Runs of text are written as characters at their cells, over the picture; what the terminal
+// already shows is not written again.
+TEST(GraphicsView, WritesTextRunsAsTextAndOnlyWhatChanged) {
+  GraphicsView view{TerminalTraits{}};
+  GraphicsScreen screen = screen_with_bar();
+  screen.text_runs.push_back({"Type word(s):", 2, 180, 60, 10, 14});
+  const tty::Size size{80, 25, 0, 0};
+  const std::string first = view.render(screen, size);
+  EXPECT_NE(first.find("Type word(s):"), std::string::npos);
+  EXPECT_EQ(view.render(screen, size), "");
+  screen.text_runs.push_back({"HI", 100, 180, 10, 10, 14});
+  const std::string typed = view.render(screen, size);
+  EXPECT_NE(typed.find("HI"), std::string::npos);
+  EXPECT_LT(typed.size(), 40u) << "only the two cells and a move";
+}
+
+// A run too long for the cells right of its place is moved left so that it is read whole.
+TEST(GraphicsView, KeepsALongRunWithinTheTerminal) {
+  GraphicsView view{TerminalTraits{}};
+  GraphicsScreen screen = screen_with_bar();
+  const std::string line(79, 'x');
+  screen.text_runs.push_back({line, 2, 150, 316, 10, 14});
+  const std::string out = view.render(screen, tty::Size{80, 25, 0, 0});
+  EXPECT_NE(out.find(line), std::string::npos);
 }
 
 TEST(GraphicsView, DrawsNothingForABrokenScreen) {
