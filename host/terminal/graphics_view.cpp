@@ -234,8 +234,9 @@ SymbolCell GraphicsView::canvas_cell(int column, int row) const {
 void GraphicsView::write_run(const TextRun& run, const GraphicsScreen& screen,
                              const CellRect& place, int columns) {
   const int length = std::min(int(run.text.size()), columns);
-  const int row = place.row + std::clamp((run.top + run.height / 2) * place.rows /
-                                             std::max(screen.height, 1), 0, place.rows - 1);
+  const int row =
+      place.row + std::clamp((run.top + run.height / 2) * place.rows / std::max(screen.height, 1),
+                             0, place.rows - 1);
   int column = place.column + std::max(run.left, 0) * place.columns / std::max(screen.width, 1);
   column = std::max(std::min(column, columns - length), 0);
   const uint32_t foreground = cell_colour(screen.palette[run.color & 0x0F]);

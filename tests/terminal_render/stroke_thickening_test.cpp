@@ -13,7 +13,9 @@ GraphicsScreen blank(int width, int height) {
   return screen;
 }
 
-uint8_t at(const GraphicsScreen& s, int x, int y) { return s.pixels[size_t(y * s.width + x)]; }
+uint8_t at(const GraphicsScreen& s, int x, int y) {
+  return s.pixels[size_t(y * s.width + x)];
+}
 
 // A line one pixel wide grows to 2r+1 pixels, in its own colour; two lines of different
 // colours each keep their side; what lies farther stays background.
