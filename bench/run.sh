@@ -7,6 +7,7 @@
 #         0.5 s, timed from the presented frames, in the window and on the scripted host
 #   HELLO: Words spelling HELLO at 0.5 s, the window watched from outside, its frames saved
 #   in process: main menu redraw, stroked text, rasterising (Google Benchmark)
+#   terminal frames: bytes and CPU time per sign of A-Z at 80x25 and 200x60
 #   web page: bytes kept offline, offline reload to the first screen, key sizes on a phone
 set -euo pipefail
 build=$(realpath "$1")
@@ -16,7 +17,7 @@ idle_seconds=10
 signs=${HANDORY_BENCH_SIGNS:-1000}
 
 if ! cmake --build "$build" --target handory hdy_bench hdy_startup_probe hdy_bare_window \
-  hdy_pace_probe hdy_window_frames \
+  hdy_pace_probe hdy_window_frames hdy_terminal_frames \
   -j "$(nproc)" >/tmp/handory-bench-build.log 2>&1; then
   cat /tmp/handory-bench-build.log >&2
   exit 1
@@ -133,3 +134,4 @@ if bash "$(dirname "$0")/../tests/web/prepare_page.sh" "$(dirname "$0")/.." "$bu
 else
   echo "web page: not measured"
 fi
+"$build/bench/hdy_terminal_frames"
