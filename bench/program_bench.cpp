@@ -130,7 +130,7 @@ void BM_RasteriseTextScreen(benchmark::State& state) {
 BENCHMARK(BM_RasteriseTextScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_RasteriseVgaScreen(benchmark::State& state) {
-  GraphicsScreen screen{640, 480, std::vector<uint8_t>(640 * 480), {}};
+  GraphicsScreen screen{640, 480, std::vector<uint8_t>(640 * 480), {}, {}};
   for (size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = uint8_t(i % 16);
   std::copy(pc_text_palette.begin(), pc_text_palette.end(), screen.palette.begin());
   for (auto _ : state) benchmark::DoNotOptimize(render_graphics_screen(screen));

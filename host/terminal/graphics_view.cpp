@@ -194,8 +194,13 @@ bool GraphicsView::draw_canvas(const GraphicsScreen& screen, const tty::Size& si
     shown = &thick_;
   }
   if (!to_rgba(*shown, rgba_)) return false;
-  chafa_canvas_draw_all_pixels(canvas_for(place, size), CHAFA_PIXEL_RGBA8_UNASSOCIATED,
-                               rgba_.data(), screen.width, screen.height, screen.width * 4);
+  ChafaCanvas* canvas = canvas_for(place, size);
+  // A frame whose picture is the one on the canvas (only its text changed, as while typing)
+  // needs no new symbols.
+  if (rgba_ == drawn_rgba_) return true;
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), screen.width,
+                               screen.height, screen.width * 4);
+  drawn_rgba_.swap(rgba_);
   return true;
 }
 
@@ -274,6 +279,7 @@ ChafaCanvas* GraphicsView::canvas_for(const CellRect& place, const tty::Size& si
   chafa_canvas_config_set_color_extractor(config.get(), CHAFA_COLOR_EXTRACTOR_MEDIAN);
   chafa_canvas_config_set_preprocessing_enabled(config.get(), FALSE);
   canvas_.reset(chafa_canvas_new(config.get()));
+  drawn_rgba_.clear();
   canvas_place_ = place;
   canvas_size_ = size;
   return canvas_.get();

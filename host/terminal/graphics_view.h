@@ -59,6 +59,7 @@ class GraphicsView {
   tty::Size canvas_size_;
   GraphicsScreen thick_;
   std::vector<uint8_t> rgba_;
+  std::vector<uint8_t> drawn_rgba_;  // the pixels on the canvas
   std::vector<SymbolCell> symbol_cells_;
   SymbolCells cells_;
 };

@@ -181,7 +181,7 @@ TEST_F(WordsTest, ALongRowAtALargeSizeIsCutAtBothEdges) {
   start(Adapter::vga);
   host.type(letters_digits_spaces(40) + "\r").snap("row").key(keys::esc);
   run_in_graphics(words_mode_whole);
-  const InkBox box = ink(GraphicsScreen{640, 480, shot("row").pixels, {}});
+  const InkBox box = ink(GraphicsScreen{640, 480, shot("row").pixels, {}, {}});
   EXPECT_EQ(box.left, 0);
   EXPECT_EQ(box.right, 639);
   EXPECT_EQ(signs_of(shot("row")), signs_of(sign_alone(letters_digits_spaces(40))));
