@@ -52,6 +52,7 @@ class SdlHost final : public Host, private FrameSink {
   void take_screenshot();
   void show_fatal_message();
   bool ends_fatal_message(const SDL_Event& event);
+  void redraw_when_lost(const SDL_WindowEvent& event);
   void close();
 
   PosixStorage storage_;
@@ -106,7 +107,7 @@ SdlHost::Outcome SdlHost::handle(const SDL_Event& event, KeySink& keys) {
     case SDL_KEYDOWN:
       return handle_key(event.key, keys) ? Outcome::key : Outcome::none;
     case SDL_WINDOWEVENT:
-      window_->redraw();
+      redraw_when_lost(event.window);
       return Outcome::none;
     default:
       return Outcome::none;
@@ -160,6 +161,21 @@ void SdlHost::show_fatal_message() {
   }
 }
 
+// The window's pixels are lost when it is shown, uncovered or sized anew (full screen too);
+// focus and the pointer coming and going change nothing.
+void SdlHost::redraw_when_lost(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      window_->redraw();
+      break;
+    default:
+      break;
+  }
+}
+
 // A key the program would take (not a lone modifier, nor the host's own keys, which still
 // act), a click, or closing the window.
 bool SdlHost::ends_fatal_message(const SDL_Event& event) {
@@ -168,7 +184,7 @@ bool SdlHost::ends_fatal_message(const SDL_Event& event) {
   } dismissal;
   if (event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONDOWN) return true;
   if (event.type == SDL_KEYDOWN) return handle_key(event.key, dismissal);
-  if (event.type == SDL_WINDOWEVENT) window_->redraw();
+  if (event.type == SDL_WINDOWEVENT) redraw_when_lost(event.window);
   return false;
 }
 

@@ -32,6 +32,15 @@ uint32_t mix(uint32_t a, uint32_t b, int weight) {
   return (red_blue & 0xFF00FF) | (green & 0x00FF00);
 }
 
+// Most output pixels lie inside one colour: those are a copy.
+uint32_t sample(const uint32_t* upper, const uint32_t* lower, const AxisSample& column,
+                const AxisSample& row) {
+  const uint32_t a = upper[column.first], b = upper[column.second];
+  const uint32_t c = lower[column.first], d = lower[column.second];
+  if (a == b && a == c && a == d) return a;
+  return mix(mix(a, b, column.weight), mix(c, d, column.weight), row.weight);
+}
+
 }  // namespace
 
 void SharpBilinear::configure(Size2 source, Size2 target) {
@@ -47,17 +56,12 @@ PixelRect SharpBilinear::draw(const RgbImage& picture, PixelRect changed, uint32
   if (picture.width != source_.width || picture.height != source_.height) return {};
   const Span xs = reached(columns_, changed.x, changed.width);
   const Span ys = reached(rows_, changed.y, changed.height);
-  const auto at = [&](int x, int y) { return picture.pixels[size_t(y * picture.width + x)]; };
   for (int y = ys.first; y < ys.end; ++y) {
     const AxisSample& row = rows_[size_t(y)];
+    const uint32_t* upper = &picture.pixels[size_t(row.first) * size_t(picture.width)];
+    const uint32_t* lower = &picture.pixels[size_t(row.second) * size_t(picture.width)];
     uint32_t* line = out + size_t(y) * size_t(pitch);
-    for (int x = xs.first; x < xs.end; ++x) {
-      const AxisSample& col = columns_[size_t(x)];
-      const uint32_t top = mix(at(col.first, row.first), at(col.second, row.first), col.weight);
-      const uint32_t bottom =
-          mix(at(col.first, row.second), at(col.second, row.second), col.weight);
-      line[x] = mix(top, bottom, row.weight);
-    }
+    for (int x = xs.first; x < xs.end; ++x) line[x] = sample(upper, lower, columns_[size_t(x)], row);
   }
   return {xs.first, ys.first, std::max(xs.end - xs.first, 0), std::max(ys.end - ys.first, 0)};
 }
