@@ -61,7 +61,8 @@ PixelRect SharpBilinear::draw(const RgbImage& picture, PixelRect changed, uint32
     const uint32_t* upper = &picture.pixels[size_t(row.first) * size_t(picture.width)];
     const uint32_t* lower = &picture.pixels[size_t(row.second) * size_t(picture.width)];
     uint32_t* line = out + size_t(y) * size_t(pitch);
-    for (int x = xs.first; x < xs.end; ++x) line[x] = sample(upper, lower, columns_[size_t(x)], row);
+    for (int x = xs.first; x < xs.end; ++x)
+      line[x] = sample(upper, lower, columns_[size_t(x)], row);
   }
   return {xs.first, ys.first, std::max(xs.end - xs.first, 0), std::max(ys.end - ys.first, 0)};
 }
