@@ -8,6 +8,7 @@
 #include "config/config.h"
 #include "config/config_record.h"
 #include "host/common/raster.h"
+#include "shell/program_state.h"
 #include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
@@ -63,7 +64,7 @@ long ink_pixels() {
 // a hand and a half fit across, the rest is clipped.
 void BM_StrokedText40AtScale12(benchmark::State& state) {
   ScriptedHost host;
-  machine_attach(host);
+  power_on(host);
   const int font = registerfarbgifont(myfont_chr, myfont_chr_size);
   registerfarbgidriver(EGAVGA_driver);
   int driver = VGA, mode = VGAHI;

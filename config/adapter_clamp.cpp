@@ -1,7 +1,7 @@
 #include "config/adapter_clamp.h"
 
 #include "config/config.h"
-#include "shell/shell.h"
+#include "render/graphics/detected_adapter.h"
 
 namespace hdy {
 
@@ -13,9 +13,7 @@ constexpr AdapterPreset presets[] = {
     {9, 2, 6, 14, 0},  // VGA
 };
 
-bool above_detected() {
-  return config.graph_driver > detected_driver;
-}
+bool above_detected() { return config.graph_driver > detected_adapter().driver; }
 
 }  // namespace
 
@@ -33,17 +31,22 @@ void set_adapter_preset(const AdapterPreset& preset) {
   config.hand_background = preset.hand_background;
 }
 
+bool clamp_adapter_to_detected() {
+  if (!above_detected()) return false;
+  config.graph_driver = detected_adapter().driver;
+  config.graph_mode = detected_adapter().mode;
+  return true;
+}
+
 void clamp_adapter_after_loading() {
-  if (!above_detected()) return;
-  config.graph_driver = detected_driver;
-  config.graph_mode = detected_mode;
-  if (const AdapterPreset* p = adapter_preset(detected_driver)) config.hand_size = p->hand_size;
+  if (!clamp_adapter_to_detected()) return;
+  if (const AdapterPreset* p = adapter_preset(config.graph_driver)) config.hand_size = p->hand_size;
 }
 
 void clamp_adapter_after_choice() {
   if (!above_detected()) return;
-  config.graph_driver = detected_driver;
-  if (const AdapterPreset* p = adapter_preset(detected_driver)) set_adapter_preset(*p);
+  config.graph_driver = detected_adapter().driver;
+  if (const AdapterPreset* p = adapter_preset(config.graph_driver)) set_adapter_preset(*p);
 }
 
 }  // namespace hdy

@@ -14,6 +14,8 @@ const AdapterPreset* adapter_preset(int driver);
 // Sets the five fields of the preset in `config`.
 void set_adapter_preset(const AdapterPreset& preset);
 
+// Driver and mode become the detected ones when the configured adapter is above it; true then.
+bool clamp_adapter_to_detected();
 // After config_load: driver and mode become the detected ones, the hand size the detected
 // adapter's preset (kept when none was detected); the hand colours stay.
 void clamp_adapter_after_loading();

@@ -1,5 +1,6 @@
 #include "config/setup_box.h"
 
+#include "config/config_colors.h"
 #include "textui/box.h"
 #include "textui/console/console.h"
 

@@ -3,6 +3,7 @@
 
 #include "config/adapter_clamp.h"
 #include "config/config.h"
+#include "config/config_colors.h"
 #include "config/setup_box.h"
 #include "config/setup_parts.h"
 #include "config/setup_tables.h"
@@ -31,7 +32,7 @@ RefusedEntries refuse_color(int color, int first_color, int count) {
 int pick_entry(const BoxRect& box, std::span<const char* const> entries,
                RefusedEntries refused = 0) {
   open_setup_box(box);
-  menu_clear();
+  menu_clear(color_pairs());
   for (size_t i = 0; i < entries.size(); ++i) menu_add_item(int(i) + 2, 3, entries[i]);
   int entry = menu_select(1, list_mode, 0);
   while (entry != 0 && (refused >> entry & 1) != 0) entry = menu_select(entry, list_mode, 0);

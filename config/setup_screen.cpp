@@ -1,4 +1,5 @@
 #include "config/config.h"
+#include "config/config_colors.h"
 #include "config/setup.h"
 #include "config/setup_box.h"
 #include "config/setup_parts.h"
@@ -21,7 +22,7 @@ void draw_setup_screen() {
   write_at(17, 24, "Use arrow keys to select, then press <ENTER>.");
   open_box(15, 3, 58, 22, 0);
   write_highlighted(title_x, title_y, "     S E T U P     ");
-  menu_clear();
+  menu_clear(color_pairs());
   for (int item = 1; item <= setup_item_count; ++item)
     menu_add_item(item + 3, 2, setup_labels[item - 1]);
   write_at(7, 18, "  Press <ESC> when finished. ");
@@ -60,7 +61,7 @@ void setup_screen() {
     if (item == 0) break;
     show_item_as_title(item);
     last_item = item;
-    menu_clear();
+    menu_clear(color_pairs());
     run_setup_item(item);
   }
   closing_question();

@@ -2,10 +2,10 @@
 // word's first letter; each choice shows its sign page and comes back to the grid.
 #include <algorithm>
 
+#include "config/config_colors.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sign_page.h"
 #include "dictionary/typed_ahead.h"
-#include "textui/box.h"
 #include "textui/console/console.h"
 #include "textui/menu.h"
 
@@ -23,7 +23,7 @@ void write_at(int column, int row, const char* text) {
 // Cell k sits at column 2 + 16 * (k mod 5) of row 4 + k div 5. The menu holds 51 items, so a
 // 52nd record (only a set larger than its grid has one) is not offered.
 void add_words() {
-  menu_clear();
+  menu_clear(color_pairs());
   const int count = std::min<int>(dict_count, menu_capacity);
   for (int k = 0; k < count; ++k)
     menu_add_item(first_row + k / cells_per_row, first_column + column_step * (k % cells_per_row),

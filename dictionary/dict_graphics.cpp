@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/config.h"
+#include "config/config_colors.h"
 #include "dictionary/sign_page.h"
 #include "dictionary/typed_ahead.h"
 #include "machine/machine.h"

@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_session.h"
 #include "machine/machine.h"
 #include "render/graphics/graphics.h"
+#include "shell/program_state.h"
 
 namespace hdy::fuzz {
 
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The library keeps a registered image for the run: the copy outlives every drawing below.
   const std::vector<uint8_t> image(data, data + size);
   ScriptedHost host(Adapter::vga);
-  machine_attach(host);
+  power_on(host);
   registerfarbgidriver(CGA_driver);
   registerfarbgidriver(EGAVGA_driver);
   const int registered = registerfarbgifont(image.data(), image.size());

@@ -29,7 +29,8 @@ class KeyQueue final : public KeySink {
   std::deque<uint16_t> keys_;
 };
 
-// Attaches the machine to a host and puts console, graphics and keyboard in their power-on state.
+// Attaches the machine to a host with a blank screen, an empty keyboard buffer and a fresh pace;
+// the console and the graphics library are reset by whoever starts them (power_on).
 void machine_attach(Host& host);
 Host& machine_host();
 Display& machine_display();

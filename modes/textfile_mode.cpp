@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "config/config_colors.h"
 #include "machine/machine.h"
 #include "textui/drain_keys.h"
 #include "modes/modes.h"

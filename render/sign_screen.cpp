@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "config/adapter_clamp.h"
 #include "config/config.h"
+#include "render/graphics/detected_adapter.h"
 #include "render/graphics/graphics.h"
-#include "shell/shell.h"
-#include "textui/console/console.h"
+#include "render/sign_fonts.h"
+#include "textui/fatal_error.h"
 
 namespace hdy {
 
@@ -20,13 +22,6 @@ struct AdapterLayout {
 // Half the width, half the height less 10, the height less 10, for each adapter's screen.
 constexpr AdapterLayout adapter_layouts[] = {
     {CGA, {160, 90, 190}}, {EGA, {320, 165, 340}}, {VGA, {320, 230, 470}}};
-
-// The configuration may ask for more than the machine has; run on what was found instead.
-void clamp_to_detected_adapter() {
-  if (config.graph_driver <= detected_driver) return;
-  config.graph_driver = detected_driver;
-  config.graph_mode = detected_mode;
-}
 
 // False for a driver number no adapter has (only a foreign HDY.CFG holds one).
 bool set_layout_for_driver() {
@@ -60,8 +55,8 @@ void start_graphics() {
 }  // namespace
 
 void enter_graphics() {
-  if (detected_driver == -1) fatal_error("\n\r\nError loading driver");
-  clamp_to_detected_adapter();
+  if (detected_adapter().driver == -1) fatal_error("\n\r\nError loading driver");
+  clamp_adapter_to_detected();  // the configuration may ask for more than the machine has
   const bool known_driver = set_layout_for_driver();
   start_graphics();
   if (!known_driver) set_layout_for_screen();

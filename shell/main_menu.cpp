@@ -1,3 +1,4 @@
+#include "config/config_colors.h"
 #include "render/graphics/graphics.h"
 #include "shell/shell.h"
 #include "shell/title_screen.h"
@@ -24,10 +25,10 @@ int select_from_main_menu() {
   clrscr();
   draw_title_screen();
   open_box(32, 5, 48, 14, 0);
-  menu_clear();
+  menu_clear(color_pairs());
   for (const MainItem& item : main_items) menu_add_item(item.row, 4, item.label);
   const int choice = menu_select(main_selection, list_mode, 1);
-  menu_clear();
+  menu_clear(color_pairs());
   return choice;
 }
 

@@ -2,9 +2,13 @@
 
 #include "config/config.h"
 #include "dictionary/dictionary.h"
+#include "machine/machine.h"
+#include "render/graphics/graphics.h"
+#include "render/sign_fonts.h"
 #include "render/sign_screen.h"
 #include "shell/shell.h"
 #include "textui/box.h"
+#include "textui/console/console.h"
 #include "textui/cursor.h"
 #include "textui/menu.h"
 
@@ -16,7 +20,14 @@ void reset_program_state() {
   dict_reset();
   sign_layout = SignLayout{};
   saved_cursor_shape = start_cursor_shape = 0;
-  detected_driver = detected_mode = myfont_id = small_font_id = main_selection = 0;
+  myfont_id = small_font_id = main_selection = 0;
+}
+
+void power_on(Host& host) {
+  machine_attach(host);
+  console_reset();
+  graphics_reset();
+  reset_program_state();
 }
 
 }  // namespace hdy

@@ -1,6 +1,5 @@
 #include "textui/box.h"
 
-#include "config/config.h"
 #include "textui/console/console.h"
 
 namespace hdy {
@@ -41,16 +40,6 @@ void open_box(int left, int top, int right, int bottom, int alert) {
   window(left, top, right, bottom);
   clrscr();
   draw_frame(right - left, bottom - top + 1);
-}
-
-void use_normal_colors() {
-  textcolor(config.text_color);
-  textbackground(config.text_background);
-}
-
-void use_highlight_colors() {
-  textcolor(config.bar_color);
-  textbackground(config.bar_background);
 }
 
 }  // namespace hdy

@@ -1,5 +1,5 @@
 #pragma once
-// Framed pop-up boxes that save the cells they cover, and the two colour pairs.
+// Framed pop-up boxes that save the cells they cover.
 #include <cstdint>
 
 namespace hdy {
@@ -10,7 +10,5 @@ extern uint8_t screen_save_area[8000];
 // Saves the rectangle (absolute cells from 1), makes it the window, clears and frames it; the
 // alert flag selects white on red first.
 void open_box(int left, int top, int right, int bottom, int alert);
-void use_normal_colors();
-void use_highlight_colors();
 
 }  // namespace hdy

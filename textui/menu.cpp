@@ -1,6 +1,5 @@
 #include "textui/menu.h"
 
-#include "textui/box.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
 
@@ -14,7 +13,7 @@ constexpr int grid_cells = 50, grid_width = 5;
 
 void show_item(int i, bool highlighted) {
   gotoxy(menu_table.item_columns[i], menu_table.item_rows[i]);
-  highlighted ? use_highlight_colors() : use_normal_colors();
+  use_colors(highlighted ? menu_table.colors.highlight : menu_table.colors.normal);
   cprintf("%s", menu_table.item_labels[i]);
 }
 
@@ -93,17 +92,18 @@ KeyCode read_key() {
   return KeyCode((key & 0xFF) != 0 ? key & 0xFF : 256 + (key >> 8 & 0xFF));
 }
 
-void menu_clear() {
+void menu_clear(const ColorPairs& colors) {
   for (int i = 0; i < menu_table.item_count; ++i) {
     menu_table.item_labels[i] = "";
     menu_table.item_rows[i] = 1;
     menu_table.item_columns[i] = 1;
   }
   menu_table.item_count = 0;
+  menu_table.colors = colors;
 }
 
 void menu_add_item(int row, int column, const char* label) {
-  use_normal_colors();
+  use_colors(menu_table.colors.normal);
   if (menu_table.item_count >= menu_capacity) return;
   const int i = menu_table.item_count;
   menu_table.item_labels[i] = label;

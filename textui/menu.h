@@ -3,6 +3,8 @@
 // (vertical lists) or grid mode (rows of five).
 #include <cstdint>
 
+#include "textui/colors.h"
+
 namespace hdy {
 
 // A key as the program reads it: the ASCII code (1-255), otherwise 256 plus the scan code.
@@ -18,11 +20,13 @@ struct MenuTable {
   int16_t item_rows[menu_capacity];
   int16_t item_columns[menu_capacity];
   int16_t item_count;
+  ColorPairs colors;  // the items in the normal pair, the bar in the highlight pair
 };
 extern MenuTable menu_table;
 
 KeyCode read_key();
-void menu_clear();
+// Empties the table; its items will show in these colours.
+void menu_clear(const ColorPairs& colors);
 // Stores and prints the item in the normal pair; a 52nd item is not taken.
 void menu_add_item(int row, int column, const char* label);
 // The chosen item's number (from 1), 0 after Esc, 315 after F1 when allow_f1 is not 0.

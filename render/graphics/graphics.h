@@ -23,6 +23,9 @@ constexpr int USER_CHAR_SIZE = 0;
 constexpr int LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2;
 constexpr int BOTTOM_TEXT = 0, TOP_TEXT = 2;
 
+// The library as at power-on: text mode, no font or driver registered, nothing detected.
+void graphics_reset();
+
 void detectgraph(int* driver, int* mode);
 // Registers a CHR image held in the program; the slot its four-letter name selects, or a
 // negative code when the image is refused. The image must stay valid for the whole run.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render/graphics/chr_font.h"
+#include "render/graphics/detected_adapter.h"
 
 namespace hdy {
 
@@ -29,6 +30,7 @@ struct GraphicsState {
   bool cga_registered = false, egavga_registered = false;
   std::array<FontSlot, font_slots> fonts;
   int last_width = 640;
+  DetectedAdapter detected;
 };
 
 GraphicsState& graphics_state();

@@ -8,9 +8,10 @@
 
 #include "config/config.h"
 #include "config/config_record.h"
+#include "machine/machine.h"
+#include "render/graphics/detected_adapter.h"
 #include "tests/support/run_program.h"
 #include "host/scripted/scripted_host.h"
-#include "machine/machine.h"
 #include "shell/program_state.h"
 #include "shell/shell.h"
 
@@ -57,13 +58,11 @@ struct CaseName {
 class ConfigFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_attach(host);
-    reset_program_state();
+    power_on(host);
     on_machine(9, 2);
   }
   static void on_machine(int driver, int mode) {
-    detected_driver = int16_t(driver);
-    detected_mode = int16_t(mode);
+    detected_adapter() = {int16_t(driver), int16_t(mode)};
   }
   // The defaults in `config`, as Setup finds them after a start without HDY.CFG.
   static Config with_defaults() {

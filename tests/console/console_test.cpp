@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/scripted/scripted_host.h"
+#include "shell/program_state.h"
 #include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "textui/console/console.h"
@@ -12,7 +13,7 @@ namespace {
 
 class ConsoleTest : public ::testing::Test {
  protected:
-  void SetUp() override { machine_attach(host); }
+  void SetUp() override { power_on(host); }
   const TextScreen& screen() { return machine_display().text; }
   ScriptedHost host;
 };

@@ -16,7 +16,6 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/sign_page.h"
 #include "image/png_writer.h"
-#include "machine/machine.h"
 #include "render/graphics/chr_font.h"
 #include "render/graphics/graphics.h"
 #include "shell/program_state.h"
@@ -126,8 +125,7 @@ struct Screen {
 class DefaultSetPages : public DefaultSet, public ::testing::WithParamInterface<Screen> {
  protected:
   void SetUp() override {
-    machine_attach(host);
-    reset_program_state();
+    power_on(host);
     registerfarbgidriver(CGA_driver);
     registerfarbgidriver(EGAVGA_driver);
     dir.write("LS1S.CHR", chr);

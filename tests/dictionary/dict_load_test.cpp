@@ -7,7 +7,6 @@
 #include "config/config.h"
 #include "dict_fixture.h"
 #include "dictionary/dictionary.h"
-#include "machine/machine.h"
 #include "shell/program_state.h"
 
 namespace hdy {
@@ -19,8 +18,7 @@ using test::numbered_set;
 class DictLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_attach(host);
-    reset_program_state();
+    power_on(host);
     config_defaults();
   }
   TempWorkDir dir;

@@ -18,8 +18,7 @@ namespace {
 class DictStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_attach(host);
-    reset_program_state();
+    power_on(host);
     registerfarbgidriver(CGA_driver);
     registerfarbgidriver(EGAVGA_driver);
     config_defaults();

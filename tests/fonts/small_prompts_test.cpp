@@ -9,6 +9,7 @@
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
 #include "render/graphics/graphics.h"
+#include "shell/program_state.h"
 #include "tests/fonts/font_images.h"
 
 namespace hdy::test {
@@ -48,7 +49,7 @@ const Adapter vga{"VGA", VGA, VGAHI, 7, 470};
 class PromptScreen : public testing::Test {
  protected:
   void enter(const Adapter& a) {
-    machine_attach(host_);
+    power_on(host_);
     registerfarbgidriver(CGA_driver);
     registerfarbgidriver(EGAVGA_driver);
     slot_ = registerfarbgifont(small_chr, small_chr_size);

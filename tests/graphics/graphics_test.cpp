@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chr_fixture.h"
+#include "shell/program_state.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
 #include "machine/machine.h"
@@ -25,7 +26,7 @@ const std::vector<uint8_t>& box_font() {
 class GraphicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_attach(host);
+    power_on(host);
     registerfarbgidriver(CGA_driver);
     registerfarbgidriver(EGAVGA_driver);
     font = registerfarbgifont(box_font().data(), box_font().size());
@@ -89,7 +90,7 @@ TEST_F(GraphicsTest, InitgraphFailsWithoutAdapterDriverOrMode) {
 }
 
 TEST_F(GraphicsTest, UnregisteredDriverCannotStart) {
-  machine_attach(host);
+  power_on(host);
   int d = VGA, m = VGAHI;
   initgraph(&d, &m, "");
   EXPECT_EQ(graphresult(), grFileNotFound);

@@ -5,7 +5,9 @@
 
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
+#include "render/graphics/detected_adapter.h"
 #include "render/graphics/graphics.h"
+#include "render/sign_fonts.h"
 #include "render/sign_screen.h"
 #include "shell/program_state.h"
 #include "shell/shell.h"
@@ -71,14 +73,12 @@ void ModeTest::start(Adapter adapter) { start(adapter, recorder); }
 
 void ModeTest::start(Adapter adapter, Host& attached) {
   host.set_adapter(adapter);
-  machine_attach(attached);
-  reset_program_state();
+  power_on(attached);
   myfont_id = int16_t(registerfarbgifont(myfont_chr, myfont_chr_size));
   small_font_id = int16_t(registerfarbgifont(small_chr, small_chr_size));
   registerfarbgidriver(CGA_driver);
   registerfarbgidriver(EGAVGA_driver);
-  detected_driver = preset_for(adapter).detected_driver;
-  detected_mode = preset_for(adapter).detected_mode;
+  detected_adapter() = {preset_for(adapter).detected_driver, preset_for(adapter).detected_mode};
   config = config_for(adapter);
 }
 

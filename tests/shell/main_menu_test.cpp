@@ -1,6 +1,7 @@
 // Start-up, the title screen, the main menu loop and the exit.
 #include <gtest/gtest.h>
 
+#include "render/graphics/detected_adapter.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
 #include "machine/machine.h"
@@ -95,9 +96,9 @@ TEST_F(MainMenuTest, AdapterDetectionFoldsMcgaIntoCgaAndUnknownIntoNone) {
     ScriptedHost h(c.adapter);
     h.type("E");
     EXPECT_EQ(run_handory(h), 0);
-    EXPECT_EQ(detected_driver, c.driver);
+    EXPECT_EQ(detected_adapter().driver, c.driver);
     if (c.driver == 1) {
-      EXPECT_EQ(detected_mode, c.mode);
+      EXPECT_EQ(detected_adapter().mode, c.mode);
     }
   }
 }

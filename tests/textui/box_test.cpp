@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "config/config.h"
+#include "config/config_colors.h"
 #include "host/scripted/scripted_host.h"
+#include "shell/program_state.h"
 #include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "textui/box.h"
@@ -14,7 +16,7 @@ namespace {
 class BoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_attach(host);
+    power_on(host);
     config = Config{};
     config_defaults();
   }

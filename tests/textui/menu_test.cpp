@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "config/config.h"
+#include "config/config_colors.h"
 #include "host/scripted/scripted_host.h"
+#include "shell/program_state.h"
 #include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "textui/console/console.h"
@@ -18,20 +20,20 @@ namespace {
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_attach(host);
+    power_on(host);
     config = Config{};
     config_defaults();
     menu_table = MenuTable{};
   }
   void list_of(const std::vector<std::string>& labels) {
     labels_ = labels;
-    menu_clear();
+    menu_clear(color_pairs());
     for (size_t i = 0; i < labels_.size(); ++i) menu_add_item(int(i) + 2, 4, labels_[i].c_str());
   }
   void grid_of(int count) {
     labels_.clear();
     for (int i = 0; i < count; ++i) labels_.push_back(std::string("W").append(std::to_string(i)));
-    menu_clear();
+    menu_clear(color_pairs());
     for (int i = 0; i < count; ++i) menu_add_item(4 + i / 5, 2 + 16 * (i % 5), labels_[size_t(i)].c_str());
   }
   // The item highlighted while the engine waits, read from the bar's colours.
@@ -148,7 +150,7 @@ TEST_F(MenuTest, TableHoldsAtMostFiftyOneItems) {
 }
 
 TEST_F(MenuTest, EmptyMenuWaitsForEsc) {
-  menu_clear();
+  menu_clear(color_pairs());
   host.key(keys::enter).type("a").key(keys::down).key(keys::esc);
   EXPECT_EQ(menu_select(1, grid_mode, 0), 0);
 }

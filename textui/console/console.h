@@ -5,6 +5,8 @@
 
 namespace hdy {
 
+// The console as at power-on: the whole screen as window, light grey on black, cursor at home.
+void console_reset();
 void window(int left, int top, int right, int bottom);
 void clrscr();
 void gotoxy(int x, int y);

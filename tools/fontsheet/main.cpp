@@ -128,6 +128,7 @@ bool write_icons(const Arguments& args, const hdy::ChrFont& font) {
 int draw(const Arguments& args, const std::vector<uint8_t>& image, const hdy::ChrFont& font) {
   hdy::ScriptedHost host;
   hdy::machine_attach(host);
+  hdy::graphics_reset();
   hdy::registerfarbgidriver(hdy::CGA_driver);
   hdy::registerfarbgidriver(hdy::EGAVGA_driver);
   const int slot = load_font(image, args.font);
