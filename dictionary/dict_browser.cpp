@@ -5,7 +5,7 @@
 #include "config/config_colors.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sign_page.h"
-#include "dictionary/typed_ahead.h"
+#include "textui/drain_keys.h"
 #include "textui/console/console.h"
 #include "textui/menu.h"
 
@@ -55,7 +55,7 @@ void dict_browser() {
     show_dict_sign(choice - 1);
     last_choice = choice;
   }
-  discard_typed_ahead();
+  drain_keys();
 }
 
 }  // namespace hdy

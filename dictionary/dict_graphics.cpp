@@ -6,7 +6,7 @@
 #include "config/config.h"
 #include "config/config_colors.h"
 #include "dictionary/sign_page.h"
-#include "dictionary/typed_ahead.h"
+#include "textui/drain_keys.h"
 #include "machine/machine.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
@@ -54,7 +54,7 @@ void error_box(const char* first, const char* second) {
   cputs("Press any key to continue...");
   use_normal_colors();
   getch();
-  discard_typed_ahead();
+  drain_keys();
 }
 
 // The library reads an installed font's file when the font is first selected. Selecting it here

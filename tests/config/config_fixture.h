@@ -10,6 +10,7 @@
 #include "config/config_record.h"
 #include "machine/machine.h"
 #include "render/graphics/detected_adapter.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_program.h"
 #include "host/scripted/scripted_host.h"
 #include "shell/program_state.h"
@@ -47,13 +48,7 @@ inline std::string hex(const std::string& bytes) {
   return out;
 }
 
-// Names the cases of a parameterised test after their `name` field.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.name;
-  }
-};
+using test::CaseName;
 
 class ConfigFixture : public ::testing::Test {
  protected:

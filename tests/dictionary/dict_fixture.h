@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "chr_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
 #include "host/scripted/scripted_host.h"
 
 namespace hdy::test {
-
-// Names the cases of a parameterised test after their `name` field.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& param_info) const {
-    return param_info.param.name;
-  }
-};
 
 // One 176-byte record; a text as long as its field is stored without its zero byte.
 std::string dict_record(int glyph, const std::string& word, const std::string& line1 = "",

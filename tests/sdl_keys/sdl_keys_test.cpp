@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace hdy {
 namespace {
 
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Ctrl+Shift+c", SDL_SCANCODE_C, uint16_t(ctrl | shift), 0x2E03},
                     KeyCase{"Alt+a", SDL_SCANCODE_A, alt, 0x1E00},
                     KeyCase{"Alt+Ctrl+x", SDL_SCANCODE_X, uint16_t(alt | ctrl), 0x2D00},
-                    KeyCase{"e with Num Lock", SDL_SCANCODE_E, num, 0x1265}));
+                    KeyCase{"e with Num Lock", SDL_SCANCODE_E, num, 0x1265}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsAndPunctuation, BiosKey,
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{",", SDL_SCANCODE_COMMA, none, 0x332C},
                     KeyCase{"Shift+.", SDL_SCANCODE_PERIOD, shift, 0x343E},
                     KeyCase{"Shift+/", SDL_SCANCODE_SLASH, shift, 0x353F},
-                    KeyCase{"Caps Lock ;", SDL_SCANCODE_SEMICOLON, caps, 0x273B}));
+                    KeyCase{"Caps Lock ;", SDL_SCANCODE_SEMICOLON, caps, 0x273B}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(ControlKeys, BiosKey,
                          testing::Values(KeyCase{"Enter", SDL_SCANCODE_RETURN, none, 0x1C0D},
@@ -83,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(ControlKeys, BiosKey,
                                          KeyCase{"Ins", SDL_SCANCODE_INSERT, none, 0x5200},
                                          KeyCase{"Del", SDL_SCANCODE_DELETE, none, 0x5300},
                                          KeyCase{"Del with Num Lock", SDL_SCANCODE_DELETE, num,
-                                                 0x5300}));
+                                                 0x5300}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, BiosKey,
                          testing::Values(KeyCase{"F1", SDL_SCANCODE_F1, none, 0x3B00},
@@ -94,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(FunctionKeys, BiosKey,
                                          KeyCase{"Shift+F1", SDL_SCANCODE_F1, shift, 0x5400},
                                          KeyCase{"Ctrl+F1", SDL_SCANCODE_F1, ctrl, 0x5E00},
                                          KeyCase{"Alt+F10", SDL_SCANCODE_F10, alt, 0x7100},
-                                         KeyCase{"Shift+F12", SDL_SCANCODE_F12, shift, 0x8800}));
+                                         KeyCase{"Shift+F12", SDL_SCANCODE_F12, shift, 0x8800}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Keypad, BiosKey,
@@ -115,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"-", SDL_SCANCODE_KP_MINUS, num, 0x4A2D},
         KeyCase{"+", SDL_SCANCODE_KP_PLUS, none, 0x4E2B},
         KeyCase{"*", SDL_SCANCODE_KP_MULTIPLY, none, 0x372A},
-        KeyCase{"/", SDL_SCANCODE_KP_DIVIDE, none, 0x352F}));
+        KeyCase{"/", SDL_SCANCODE_KP_DIVIDE, none, 0x352F}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(KeysWithoutAWord, BiosKey,
                          testing::Values(KeyCase{"Shift alone", SDL_SCANCODE_LSHIFT, shift, 0},
@@ -125,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(KeysWithoutAWord, BiosKey,
                                          KeyCase{"unknown", SDL_SCANCODE_UNKNOWN, none, 0},
                                          KeyCase{"Ctrl+1", SDL_SCANCODE_1, ctrl, 0},
                                          KeyCase{"past the last scancode",
-                                                 SDL_Scancode(SDL_NUM_SCANCODES), none, 0}));
+                                                 SDL_Scancode(SDL_NUM_SCANCODES), none, 0}),
+    test::CaseName());
 
 // Stated in alphabetical order, apart from the table's keyboard order, so a slip in either shows.
 TEST(BiosKeyLetters, EachLetterCarriesItsSetOneScanCode) {

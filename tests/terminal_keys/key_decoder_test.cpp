@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
+
 namespace hdy {
 namespace {
 
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"Insert", "\x1b[2~", {ins}}, SequenceCase{"Delete", "\x1b[3~", {del}},
         SequenceCase{"Page Up", "\x1b[5~", {page_up}},
         SequenceCase{"Page Down", "\x1b[6~", {page_down}},
-        SequenceCase{"Shift+Delete", "\x1b[3;2~", {del}}));
+        SequenceCase{"Shift+Delete", "\x1b[3;2~", {del}}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, Sequence,
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"F6", "\x1b[17~", {0x4000}}, SequenceCase{"F7", "\x1b[18~", {0x4100}},
         SequenceCase{"F8", "\x1b[19~", {0x4200}}, SequenceCase{"F9", "\x1b[20~", {0x4300}},
         SequenceCase{"F10", "\x1b[21~", {0x4400}}, SequenceCase{"F11", "\x1b[23~", {0x8500}},
-        SequenceCase{"F12", "\x1b[24~", {0x8600}}, SequenceCase{"Ctrl+F5", "\x1b[15;5~", {f5}}));
+        SequenceCase{"F12", "\x1b[24~", {0x8600}}, SequenceCase{"Ctrl+F5", "\x1b[15;5~", {f5}}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     EditingKeys, Sequence,
@@ -110,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"Shift+Tab", "\x1b[Z", {0x0F00}}, SequenceCase{"lone Esc", "\x1b", {esc}},
         SequenceCase{"Esc before a sequence", "\x1b\x1b[A", {esc, up}},
         SequenceCase{"two lone Escs", "\x1b\x1b", {esc, esc}},
-        SequenceCase{"Esc before UTF-8", "\x1b\xc3\xa9", {esc, 0x0082}}));
+        SequenceCase{"Esc before UTF-8", "\x1b\xc3\xa9", {esc, 0x0082}}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     TypedKeys, Sequence,
@@ -131,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SequenceCase{"keypad 0, application mode", "\x1bOp", {0x0B30}},
                     SequenceCase{"keypad 9, application mode", "\x1bOy", {0x0A39}},
                     SequenceCase{"keypad +, application mode", "\x1bOk", {0x0D2B}},
-                    SequenceCase{"a word", "Hi!", {0x2348, 0x1769, 0x0221}}));
+                    SequenceCase{"a word", "Hi!", {0x2348, 0x1769, 0x0221}}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(NonAsciiText, Sequence,
                          testing::Values(SequenceCase{"e acute", "\xc3\xa9", {0x0082}},
@@ -161,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(NonAsciiText, Sequence,
                                          SequenceCase{"cut-off character",
                                                       "\xc3"
                                                       "a",
-                                                      {0x1E61}}));
+                                                      {0x1E61}}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Pastes, Sequence,
@@ -175,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"keys after the paste count again", "\x1b[200~\x1b[201~\x1b[A", {up}},
         SequenceCase{"a paste never ended", "\x1b[200~ab", {0x1E61, 0x3062}},
         SequenceCase{
-            "plain pasted lines", "ab\r\ncd\n", {0x1E61, 0x3062, enter, 0x2E63, 0x2064, enter}}));
+            "plain pasted lines", "ab\r\ncd\n", {0x1E61, 0x3062, enter, 0x2E63, 0x2064, enter}}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Noise, Sequence,
@@ -196,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0x1E01}},
                     SequenceCase{"endless SS3 parameters, then a key",
                                  "\x1bO" + std::string(100, ';') + "Pa",
-                                 {0x1E61}}));
+                                 {0x1E61}}),
+    test::CaseName());
 
 TEST(LoneEsc, IsHeldBackForAPauseThenGiven) {
   KeyDecoder decoder;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace hdy {
 namespace {
 
@@ -34,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"tall terminal", {80, 60, 0, 0}, 60, {0, 15, 80, 30}},
                     FitCase{"square cells", {80, 25, 10, 10}, 25, {23, 0, 33, 25}},
                     FitCase{"one row kept free", {80, 25, 8, 16}, 24, {8, 0, 64, 24}},
-                    FitCase{"degenerate terminal", {1, 1, 0, 0}, 1, {0, 0, 1, 1}}));
+                    FitCase{"degenerate terminal", {1, 1, 0, 0}, 1, {0, 0, 1, 1}}),
+    test::CaseName());
 
 TEST(Rgba, GivesEachPixelItsPaletteColourOpaque) {
   GraphicsScreen screen;

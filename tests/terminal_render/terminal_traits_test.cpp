@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace hdy {
 namespace {
 
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {ansi16, decscusr, symbols}},
         TraitsCase{"tmux by its variable",
                    {{"TERM", "xterm-kitty"}, {"TMUX", "/tmp/x"}},
-                   {ansi16, decscusr, symbols}}));
+                   {ansi16, decscusr, symbols}}),
+    test::CaseName());
 
 // Which characters may be sent, and whether the terminal can place its cursor at all.
 struct CharsetCase {
@@ -98,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Charset::console_font, true},
         CharsetCase{"Linux console in C", {{"TERM", "linux"}, {"LANG", "C"}}, Charset::ascii, true},
         CharsetCase{"dumb", {{"TERM", "dumb"}, {"LANG", "C.UTF-8"}}, Charset::unicode, false},
-        CharsetCase{"no TERM", {{"LANG", "C.UTF-8"}}, Charset::unicode, false}));
+        CharsetCase{"no TERM", {{"LANG", "C.UTF-8"}}, Charset::unicode, false}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace hdy

@@ -77,6 +77,23 @@ TEST_F(MenuTest, HotKeysChooseTheFirstMatchingItemInEitherCase) {
   EXPECT_EQ(menu_select(1, list_mode, 0), 3);
 }
 
+// The case fold covers exactly a to z: 'a' and 'z' find their capitals, while '`' and '{', the
+// characters beside them, fold to nothing and leave Enter to choose the highlighted item.
+TEST_F(MenuTest, HotKeysFoldExactlyTheLettersAToZ) {
+  struct Case {
+    std::string key;
+    int result;
+    bool chooses;  // false: the key is passed over and Enter chooses
+  };
+  for (const Case& c : {Case{"z", 2, true}, Case{"a", 1, true}, Case{"`", 1, false},
+                        Case{"{", 1, false}}) {
+    list_of({"Alpha", "Zulu", "@ at", "[ bracket"});
+    host.type(c.key);
+    if (!c.chooses) host.key(keys::enter);
+    EXPECT_EQ(menu_select(1, list_mode, 0), c.result) << c.key;
+  }
+}
+
 TEST_F(MenuTest, F1ReturnsOnlyWhereAllowed) {
   list_of(main_labels);
   host.key(keys::f1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace hdy {
 namespace {
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"q on a French keyboard", "KeyA", U'q', none, 0x1071},
                     KeyCase{"AltGr+Q typing @", "KeyQ", U'@', ctrl | alt, 0x0340},
                     KeyCase{"a character outside ASCII", "Semicolon", U'\u00F6', none, 0},
-                    KeyCase{"AltGr+E typing the euro sign", "KeyE", U'\u20AC', ctrl | alt, 0}));
+                    KeyCase{"AltGr+E typing the euro sign", "KeyE", U'\u20AC', ctrl | alt, 0}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Chords, WebBiosKey,
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Ctrl+1 gives nothing", "Digit1", U'1', ctrl, 0},
                     KeyCase{"Alt with a Mac's option character", "KeyA", U'\u00E5', alt, 0x1E00},
                     KeyCase{"the system key", "KeyA", U'a', meta, 0},
-                    KeyCase{"Caps Lock Ctrl+a", "KeyA", U'A', ctrl | caps, 0x1E01}));
+                    KeyCase{"Caps Lock Ctrl+a", "KeyA", U'A', ctrl | caps, 0x1E01}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     NamedKeys, WebBiosKey,
@@ -76,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Del", "Delete", 0, none, 0x5300},
                     KeyCase{"a lone Shift", "ShiftLeft", 0, shift, 0},
                     KeyCase{"an unknown key", "Lang1", 0, none, 0},
-                    KeyCase{"no code at all", "", 0, none, 0}));
+                    KeyCase{"no code at all", "", 0, none, 0}),
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Keypad, WebBiosKey,
@@ -88,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"keypad point", "NumpadDecimal", U'.', none, 0x532E},
                     KeyCase{"keypad +", "NumpadAdd", U'+', none, 0x4E2B},
                     KeyCase{"keypad /", "NumpadDivide", U'/', none, 0x352F},
-                    KeyCase{"keypad Enter", "NumpadEnter", 0, none, 0x1C0D}));
+                    KeyCase{"keypad Enter", "NumpadEnter", 0, none, 0x1C0D}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace hdy

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace hdy {
 
 void PrintTo(const Size2& size, std::ostream* out) { *out << size.width << "x" << size.height; }
@@ -24,8 +26,6 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-
-std::string case_name(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 Size2 prescale(Size2 source, Size2 target) {
   return {integer_prescale(source.width, target.width),
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"qhd_2560x1440", {2560, 1400}, {2, 30}, {1600, 1200}, {3, 3}, {5, 6}, {3, 3}},
         Case{"vga_640x480", {640, 480}, {2, 30}, {320, 240}, {1, 1}, {1, 2}, {1, 1}},
         Case{"smaller_than_one_multiple", {300, 200}, {0, 0}, {266, 199}, {1, 1}, {1, 1}, {1, 1}}),
-    case_name);
+    test::CaseName());
 
 TEST(PicturePlacement, CentresTheLargest4By3Block) {
   const Placement wide = picture_placement({1920, 1080});
