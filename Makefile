@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 45
 FUZZ_LONG_SECONDS ?= 3600
 FUZZ_LONG_OPTIONS ?= -fork=$(shell echo $$(( $(JOBS) / 4 > 1 ? $(JOBS) / 4 : 1 )))
 
-.PHONY: deps build run test bench sheets clean fuzz-build fuzz fuzz-long web run-web deb deb-test
+.PHONY: deps build run test bench sheets clean fuzz-build fuzz fuzz-long web run-web deb deb-test format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -67,6 +67,10 @@ sheets: deps
 
 bench: build
 	bash bench/run.sh build/release
+
+# Rewrites the C++ sources as .clang-format says; CI fails on any difference.
+format:
+	bash scripts/check-format.sh --fix
 
 clean:
 	rm -rf build

@@ -61,8 +61,9 @@ void report_pace(std::FILE* out, const std::vector<ShownFrame>& frames, unsigned
   print_spread(out, "break between two equal signs:", equal_breaks);
   if (signs < 2) return;
   const double due = double(signs - 1) * (display_ms + break_ms);
-  std::fprintf(out, "  %-34s %8.2f ms over %zu signs\n", "drift of the last sign:",
-               frames[last_sign].at_ms - frames[first_sign].at_ms - due, signs);
+  std::fprintf(out, "  %-34s %8.2f ms over %zu signs\n",
+               "drift of the last sign:", frames[last_sign].at_ms - frames[first_sign].at_ms - due,
+               signs);
 }
 
 }  // namespace hdy

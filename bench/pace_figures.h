@@ -14,9 +14,9 @@ struct ShownFrame {
 };
 
 // Reports on `out`: signs shown, the mean, the spread and the percentiles of a sign's error
-// (its time against display_ms), the breaks (all, and those between two equal signs), and the drift of the last sign from
-// the first by (display_ms + break_ms) a sign. `frames` ends with the first frame after the
-// spelling (the menu), which ends the last sign's break.
+// (its time against display_ms), the breaks (all, and those between two equal signs), and the drift
+// of the last sign from the first by (display_ms + break_ms) a sign. `frames` ends with the first
+// frame after the spelling (the menu), which ends the last sign's break.
 void report_pace(std::FILE* out, const std::vector<ShownFrame>& frames, unsigned display_ms,
                  unsigned break_ms);
 

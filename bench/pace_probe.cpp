@@ -73,7 +73,8 @@ class PaceProbe final : public ForwardingHost {
 // again and again, so that equal letters follow each other as well as different ones.
 void prepare(const TempWorkDir& dir, unsigned display_ms, size_t signs) {
   std::error_code ignored;
-  for (const fs::directory_entry& file : fs::directory_iterator(HANDORY_BINARY_DIR "/data", ignored))
+  for (const fs::directory_entry& file :
+       fs::directory_iterator(HANDORY_BINARY_DIR "/data", ignored))
     fs::copy_file(file.path(), dir.path() / file.path().filename(), ignored);
   config_defaults();
   config.display_ms = uint16_t(display_ms);
@@ -99,7 +100,8 @@ int run(Host& host, unsigned display_ms) {
 int main(int argc, char** argv) {
   const std::string where = argc > 1 ? argv[1] : "";
   if (argc < 4 || (where != "window" && where != "scripted") || (where == "scripted" && argc < 5)) {
-    std::fprintf(stderr, "usage: hdy_pace_probe window|scripted <display ms> <signs> [<present ms>]\n");
+    std::fprintf(stderr,
+                 "usage: hdy_pace_probe window|scripted <display ms> <signs> [<present ms>]\n");
     return 2;
   }
   const auto display_ms = unsigned(std::atoi(argv[2]));

@@ -8,13 +8,13 @@
 #include "config/config.h"
 #include "config/config_record.h"
 #include "host/common/raster.h"
-#include "shell/program_state.h"
-#include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
 #include "render/graphics/chr_font.h"
 #include "render/graphics/graphics.h"
+#include "shell/program_state.h"
 #include "tests/graphics/chr_fixture.h"
+#include "tests/support/run_program.h"
 
 namespace hdy {
 namespace {

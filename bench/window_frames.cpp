@@ -27,7 +27,8 @@ hdy::RgbImage to_rgb(XImage* image) {
   hdy::RgbImage rgb{image->width, image->height, {}};
   rgb.pixels.reserve(size_t(rgb.width) * size_t(rgb.height));
   for (int y = 0; y < rgb.height; ++y)
-    for (int x = 0; x < rgb.width; ++x) rgb.pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+    for (int x = 0; x < rgb.width; ++x)
+      rgb.pixels.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
   return rgb;
 }
 
@@ -49,14 +50,15 @@ std::vector<Change> watch(Display* x, Window window, int seconds) {
   const auto start = Clock::now();
   std::vector<Change> changes;
   while (Clock::now() - start < std::chrono::seconds(seconds)) {
-    XImage* image = XGetImage(x, window, 0, 0, unsigned(size.width), unsigned(size.height),
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(x, window, 0, 0, unsigned(size.width), unsigned(size.height), AllPlanes, ZPixmap);
     if (!image) break;
     if (!changes.empty() && same(image, changes.back().image)) {
       XDestroyImage(image);
       continue;
     }
-    changes.push_back({std::chrono::duration<double, std::milli>(Clock::now() - start).count(), image});
+    changes.push_back(
+        {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), image});
   }
   return changes;
 }

@@ -13,7 +13,9 @@ constexpr AdapterPreset presets[] = {
     {9, 2, 6, 14, 0},  // VGA
 };
 
-bool above_detected() { return config.graph_driver > detected_adapter().driver; }
+bool above_detected() {
+  return config.graph_driver > detected_adapter().driver;
+}
 
 }  // namespace
 

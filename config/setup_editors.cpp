@@ -5,8 +5,8 @@
 #include "config/display_time.h"
 #include "config/setup_box.h"
 #include "config/setup_parts.h"
-#include "textui/drain_keys.h"
 #include "textui/console/console.h"
+#include "textui/drain_keys.h"
 
 namespace hdy {
 

@@ -5,8 +5,8 @@
 #include "config/config_colors.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sign_page.h"
-#include "textui/drain_keys.h"
 #include "textui/console/console.h"
+#include "textui/drain_keys.h"
 #include "textui/menu.h"
 
 namespace hdy {

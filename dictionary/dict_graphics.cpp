@@ -6,12 +6,12 @@
 #include "config/config.h"
 #include "config/config_colors.h"
 #include "dictionary/sign_page.h"
-#include "textui/drain_keys.h"
 #include "machine/machine.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "textui/box.h"
 #include "textui/console/console.h"
+#include "textui/drain_keys.h"
 
 namespace hdy {
 
@@ -26,7 +26,7 @@ constexpr PageLayout vga_page{300, 210, {435, 448, 461}};
 constexpr PageLayout cga_page{300, 90, {170, 180, 190}};  // also any other adapter code
 
 void set_page_layout() {
-  const PageLayout& page = config.graph_driver == EGA ? ega_page
+  const PageLayout& page = config.graph_driver == EGA   ? ega_page
                            : config.graph_driver == VGA ? vga_page
                                                         : cga_page;
   sign_layout.sign_x = page.sign_x;
@@ -87,7 +87,8 @@ void enter_dict_graphics() {
   set_page_layout();
   const std::string name = support_font_name();
   if (!machine_storage().can_read(name))
-    return error_box("Error:  Support file not found.", "Support file must be in current directory.");
+    return error_box("Error:  Support file not found.",
+                     "Support file must be in current directory.");
   if (!install_support_font(name) || !start_graphics()) return;
   if (config.graph_driver != CGA) {
     setcolor(config.hand_color);

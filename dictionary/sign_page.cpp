@@ -1,7 +1,8 @@
 // One word's sign page: the picture centred on the sign centre, the word and its two lines below.
+#include "dictionary/sign_page.h"
+
 #include "config/config.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/sign_page.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "textui/console/console.h"

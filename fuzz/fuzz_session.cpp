@@ -14,10 +14,10 @@
 
 #include "config/adapter_clamp.h"
 #include "config/config_record.h"
-#include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
 #include "tests/monkey/program_ends.h"
+#include "tests/support/run_program.h"
 
 namespace hdy::fuzz {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "config/config.h"
-#include "tests/support/forwarding_host.h"
 #include "host/scripted/scripted_host.h"
+#include "tests/support/forwarding_host.h"
 
 namespace hdy::fuzz {
 

@@ -46,7 +46,8 @@ bool write_png(const std::string& path, const RgbImage& image) {
   const std::vector<uint8_t> raw = scanlines(image);
   uLongf packed_size = compressBound(uLong(raw.size()));
   std::vector<uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), uLong(raw.size()), 6) != Z_OK) return false;
+  if (compress2(packed.data(), &packed_size, raw.data(), uLong(raw.size()), 6) != Z_OK)
+    return false;
   packed.resize(packed_size);
 
   std::vector<uint8_t> header;

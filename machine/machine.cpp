@@ -64,9 +64,13 @@ Host& machine_host() {
   return *machine.host;
 }
 
-Display& machine_display() { return machine.display; }
+Display& machine_display() {
+  return machine.display;
+}
 
-Storage& machine_storage() { return machine_host().storage(); }
+Storage& machine_storage() {
+  return machine_host().storage();
+}
 
 // The last screen is presented first: a host may keep it shown, as with a fatal message.
 void machine_end(int status) {
@@ -75,9 +79,13 @@ void machine_end(int status) {
   std::abort();  // a host's end_process never comes back
 }
 
-int64_t machine_clock_seconds() { return machine_host().clock_seconds(); }
+int64_t machine_clock_seconds() {
+  return machine_host().clock_seconds();
+}
 
-void machine_touch() { ++machine.display.version; }
+void machine_touch() {
+  ++machine.display.version;
+}
 
 // A sign that began late still had its whole time; the break after it makes up for that, down
 // to half its length, so that the signs keep their schedule.

@@ -21,7 +21,9 @@ struct TextScreen {
   int cursor_row = 0;
   uint16_t cursor_shape = 0x0607;  // video-BIOS form: start line high, end line low, 0x2000 hidden
 
-  uint8_t character(int column, int row) const { return uint8_t(cells[size_t(row * columns + column)]); }
+  uint8_t character(int column, int row) const {
+    return uint8_t(cells[size_t(row * columns + column)]);
+  }
   uint8_t attribute(int column, int row) const {
     return uint8_t(cells[size_t(row * columns + column)] >> 8);
   }
@@ -43,7 +45,7 @@ struct TextRun {
 struct GraphicsScreen {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> pixels;        // width * height palette indexes, row by row
+  std::vector<uint8_t> pixels;         // width * height palette indexes, row by row
   std::array<uint32_t, 16> palette{};  // 0xRRGGBB shown for each index
   std::vector<TextRun> text_runs;      // since the screen was last cleared, oldest first
 };

@@ -10,9 +10,13 @@ constexpr int case_bit = 'a' - 'A';
 
 }  // namespace
 
-bool is_ascii_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_ascii_letter(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-char to_ascii_upper(char c) { return is_ascii_letter(c) ? char(c & ~case_bit) : c; }
+char to_ascii_upper(char c) {
+  return is_ascii_letter(c) ? char(c & ~case_bit) : c;
+}
 
 // Only ASCII letters change: codes from 128 up are drawn as they are, whatever the locale.
 char hand_form(char c) {

@@ -1,10 +1,10 @@
 // Help: two fixed pages on the text screen, each closed by one key.
 #include <span>
 
-#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
+#include "textui/drain_keys.h"
 
 namespace hdy {
 

@@ -1,10 +1,10 @@
 // Letters: a letter or digit key shows its sign until the next one.
 #include "config/config.h"
 #include "modes/hand_form.h"
-#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
+#include "textui/drain_keys.h"
 
 namespace hdy {
 
@@ -12,7 +12,9 @@ namespace {
 
 constexpr int esc = 27;
 
-bool acceptable(int key) { return is_ascii_letter(key) || (key >= '0' && key <= '9') || key == esc; }
+bool acceptable(int key) {
+  return is_ascii_letter(key) || (key >= '0' && key <= '9') || key == esc;
+}
 
 // Other keys change nothing; each wait takes one key and drops those typed after it.
 char read_letter_key() {

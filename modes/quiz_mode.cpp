@@ -2,12 +2,12 @@
 #include "config/config.h"
 #include "machine/machine.h"
 #include "modes/hand_form.h"
-#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "modes/quiz_random.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "textui/console/console.h"
+#include "textui/drain_keys.h"
 
 namespace hdy {
 

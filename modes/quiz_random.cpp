@@ -8,7 +8,9 @@ uint32_t random_state;
 
 }  // namespace
 
-void seed_random(uint16_t seed) { random_state = seed; }
+void seed_random(uint16_t seed) {
+  random_state = seed;
+}
 
 // A linear congruential generator whose upper bits are the value: the low bits of such a
 // generator repeat too soon.

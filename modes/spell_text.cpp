@@ -24,7 +24,9 @@ void show_character(char c) {
 }
 
 // At most one key per character: Esc stops the spelling, any other key is dropped.
-bool esc_pressed() { return kbhit() && getch() == esc; }
+bool esc_pressed() {
+  return kbhit() && getch() == esc;
+}
 
 }  // namespace
 

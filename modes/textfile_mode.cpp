@@ -6,13 +6,13 @@
 #include "config/config.h"
 #include "config/config_colors.h"
 #include "machine/machine.h"
-#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "modes/textfile.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "textui/box.h"
 #include "textui/console/console.h"
+#include "textui/drain_keys.h"
 
 namespace hdy {
 
@@ -26,7 +26,8 @@ constexpr size_t chunk_size = 4096;
 
 // Found whatever the case of its name; a 12-character name fills the field without terminator.
 std::string text_file_name() {
-  return std::string(config.text_file_name, strnlen(config.text_file_name, sizeof config.text_file_name));
+  return std::string(config.text_file_name,
+                     strnlen(config.text_file_name, sizeof config.text_file_name));
 }
 
 // Adds a chunk of a DOS text file to the buffer, carriage returns dropped; false once Ctrl-Z ends

@@ -4,12 +4,12 @@
 
 #include "config/config.h"
 #include "modes/hand_form.h"
-#include "textui/drain_keys.h"
 #include "modes/modes.h"
 #include "modes/read_words.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "textui/console/console.h"
+#include "textui/drain_keys.h"
 #include "textui/menu.h"
 
 namespace hdy {
@@ -25,7 +25,9 @@ int read_new_words(char* text) {
   return read_words(155, sign_layout.prompt_y, text, 40);
 }
 
-void draw_sign(const char* text) { outtextxy(sign_layout.sign_x, sign_layout.sign_y, text); }
+void draw_sign(const char* text) {
+  outtextxy(sign_layout.sign_x, sign_layout.sign_y, text);
+}
 
 // Each character alone for display_ms; an empty text shows the empty screen once.
 void spell_one_at_a_time(const char* text) {

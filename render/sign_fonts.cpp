@@ -22,8 +22,10 @@ int16_t register_font(const uint8_t* image, size_t size, const char* message) {
 }  // namespace
 
 void register_sign_fonts() {
-  myfont_id = register_font(myfont_chr, myfont_chr_size, "\n\r\n\rError registering font: MYFONT\n");
-  small_font_id = register_font(small_chr, small_chr_size, "\n\r\n\rError registering font: SMALL\n");
+  myfont_id =
+      register_font(myfont_chr, myfont_chr_size, "\n\r\n\rError registering font: MYFONT\n");
+  small_font_id =
+      register_font(small_chr, small_chr_size, "\n\r\n\rError registering font: SMALL\n");
 }
 
 }  // namespace hdy

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake g++ pkg-config make
+  build-essential cmake g++ pkg-config make clang-format
   zlib1g-dev libsdl2-dev libchafa-dev libglib2.0-dev console-data
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool tmux imagemagick

@@ -1,5 +1,4 @@
 #include "shell/handory.h"
-
 #include "shell/program_state.h"
 #include "shell/shell.h"
 

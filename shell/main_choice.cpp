@@ -23,10 +23,14 @@ void in_graphics(void (*mode)()) {
 
 void run_main_choice(int choice) {
   switch (choice) {
-    case 1: return in_graphics(letters_mode);
-    case 2: return in_graphics(config.words_setting == 1 ? words_mode_single : words_mode_whole);
-    case 3: return textfile_mode();
-    case 4: return in_graphics(quiz_mode);
+    case 1:
+      return in_graphics(letters_mode);
+    case 2:
+      return in_graphics(config.words_setting == 1 ? words_mode_single : words_mode_whole);
+    case 3:
+      return textfile_mode();
+    case 4:
+      return in_graphics(quiz_mode);
     case 5:
       window(1, 1, 80, 25);
       return dict_browser();
@@ -35,8 +39,10 @@ void run_main_choice(int choice) {
       main_selection = 6;
       return;
     case 7:
-    case key_f1: return help_screens();
-    case 8: exit_program();
+    case key_f1:
+      return help_screens();
+    case 8:
+      exit_program();
   }
 }
 

@@ -16,7 +16,7 @@ struct MainItem {
   const char* label;
   int row;
 };
-constexpr MainItem main_items[] = {{"Letters", 2}, {"Words", 3},      {"Textfile", 4}, {"Quiz", 5},
+constexpr MainItem main_items[] = {{"Letters", 2},    {"Words", 3}, {"Textfile", 4},  {"Quiz", 5},
                                    {"Dictionary", 6}, {"Setup", 7}, {"Help (F1)", 8}, {"Exit", 9}};
 
 int select_from_main_menu() {
@@ -38,8 +38,10 @@ void main_menu() {
   main_selection = 0;
   for (;;) {
     main_selection = int16_t(select_from_main_menu());
-    if (main_selection == 0) main_selection = 8;  // Esc moves the bar to Exit
-    else run_main_choice(main_selection);
+    if (main_selection == 0)
+      main_selection = 8;  // Esc moves the bar to Exit
+    else
+      run_main_choice(main_selection);
     restorecrtmode();
   }
 }

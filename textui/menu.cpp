@@ -17,7 +17,9 @@ void show_item(int i, bool highlighted) {
   cprintf("%s", menu_table.item_labels[i]);
 }
 
-int fold(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+int fold(int c) {
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
 
 // The first item whose label starts with the key, or -1.
 int hot_key_item(KeyCode key) {
@@ -42,21 +44,29 @@ int grid_down(int i) {
 // reaches a cell that holds an item, so the bar never rests on an empty cell.
 int grid_move(int i, int (*step)(int)) {
   int next = step(i);
-  for (int guard = 0; next >= menu_table.item_count && guard <= grid_cells; ++guard) next = step(next);
+  for (int guard = 0; next >= menu_table.item_count && guard <= grid_cells; ++guard)
+    next = step(next);
   return next < menu_table.item_count ? next : i;
 }
 
-int wrap(int i, int count) { return (i % count + count) % count; }
+int wrap(int i, int count) {
+  return (i % count + count) % count;
+}
 
 int moved(int current, KeyCode key, int mode) {
   const int count = menu_table.item_count;
   const bool grid = mode != list_mode;
   switch (key) {
-    case key_up: return grid ? grid_move(current, grid_up) : wrap(current - 1, count);
-    case key_down: return grid ? grid_move(current, grid_down) : wrap(current + 1, count);
-    case key_left: return grid ? wrap(current - 1, count) : current;
-    case key_right: return grid ? wrap(current + 1, count) : current;
-    default: return current;
+    case key_up:
+      return grid ? grid_move(current, grid_up) : wrap(current - 1, count);
+    case key_down:
+      return grid ? grid_move(current, grid_down) : wrap(current + 1, count);
+    case key_left:
+      return grid ? wrap(current - 1, count) : current;
+    case key_right:
+      return grid ? wrap(current + 1, count) : current;
+    default:
+      return current;
   }
 }
 

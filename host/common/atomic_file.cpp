@@ -31,7 +31,9 @@ struct Target {
 
 Target split(const std::string& path, mode_t mode, bool exists) {
   const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
   return Target{path, folder, path.substr(slash + 1), mode, exists};
 }
 
@@ -60,7 +62,9 @@ bool may_write(const Target& target) {
   return (target.mode & write_bits) != 0 && access(target.path.c_str(), W_OK) == 0;
 }
 
-std::string temporary_prefix(const std::string& base) { return base + ".hdy-"; }
+std::string temporary_prefix(const std::string& base) {
+  return base + ".hdy-";
+}
 
 // Our pattern: the file's name, ".hdy-", the process id, "-" and a count.
 std::string temporary_name(const Target& target) {
@@ -154,7 +158,9 @@ struct Replacement {
   }
 };
 
-bool close_after(int fd, bool filled) { return close(fd) == 0 && filled; }
+bool close_after(int fd, bool filled) {
+  return close(fd) == 0 && filled;
+}
 
 #if defined(O_TMPFILE) && defined(AT_EMPTY_PATH)
 // Gives the unnamed file a name: directly where the process may, else through /proc.
@@ -178,7 +184,9 @@ Attempt through_unnamed_file(const Replacement& r) {
   return r.put_in_place(temporary);
 }
 #else
-Attempt through_unnamed_file(const Replacement&) { return Attempt::unavailable; }
+Attempt through_unnamed_file(const Replacement&) {
+  return Attempt::unavailable;
+}
 #endif
 
 // Where files without names can't be made: a named one, removed by the next start if a kill

@@ -13,19 +13,20 @@ namespace {
 bool same_ignoring_case(const std::string& a, const char* b) {
   size_t i = 0;
   for (; i < a.size() && b[i]; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   }
   return i == a.size() && b[i] == '\0';
 }
 
 bool is_regular_file(const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool exists(const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   return lstat(name.c_str(), &st) == 0;
 }
 

@@ -141,7 +141,8 @@ uint16_t keypad_word(const KeypadRow& row, const PcModifiers& modifiers) {
 uint16_t pc_key_word(PcKey key, const PcModifiers& modifiers) {
   if (const KeyRow* row = find(letter_rows, key))
     return pick(row->words, modifiers, modifiers.shift != modifiers.caps_lock);
-  if (const KeyRow* row = find(other_rows, key)) return pick(row->words, modifiers, modifiers.shift);
+  if (const KeyRow* row = find(other_rows, key))
+    return pick(row->words, modifiers, modifiers.shift);
   if (const KeypadRow* row = find(keypad_rows, key)) return keypad_word(*row, modifiers);
   return 0;
 }

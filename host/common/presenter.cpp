@@ -26,8 +26,8 @@ void Presenter::present(const Display& display, uint64_t now_ms) {
 void Presenter::blink(uint64_t now_ms) {
   if (!blinked_since(shown_, drawn_phase_, now_ms)) return;
   const BlinkPhase phase = blink_phase_at(now_ms);
-  const bool cursor = phase.cursor_on != drawn_phase_.cursor_on &&
-                      cursor_rows(shown_.text.cursor_shape).visible;
+  const bool cursor =
+      phase.cursor_on != drawn_phase_.cursor_on && cursor_rows(shown_.text.cursor_shape).visible;
   const bool text = phase.text_on != drawn_phase_.text_on;
   drawn_phase_ = phase;
   const std::vector<PixelRect> changed = redraw_blinking(phase, cursor, text);

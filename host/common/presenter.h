@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "host/common/raster.h"
-#include "machine/screen.h"
 #include "image/png_writer.h"
+#include "machine/screen.h"
 
 namespace hdy {
 

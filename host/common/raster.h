@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "machine/screen.h"
 #include "image/png_writer.h"
+#include "machine/screen.h"
 
 namespace hdy {
 
@@ -44,8 +44,8 @@ struct PixelRect {
 RgbImage render_text_screen(const TextScreen& screen, BlinkPhase phase = {});
 // Draws the cells `first`..`last` of one row again into `image` (a picture of `screen` from
 // render_text_screen), with the cursor over them where it is and shown; returns their block.
-PixelRect redraw_text_cells(RgbImage& image, const TextScreen& screen, int row, int first,
-                            int last, BlinkPhase phase);
+PixelRect redraw_text_cells(RgbImage& image, const TextScreen& screen, int row, int first, int last,
+                            BlinkPhase phase);
 RgbImage render_graphics_screen(const GraphicsScreen& screen);
 // Whichever of the two screens the display shows.
 RgbImage render_display(const Display& display, BlinkPhase phase = {});

@@ -91,11 +91,11 @@ RgbImage render_text_screen(const TextScreen& screen, BlinkPhase phase) {
   return image;
 }
 
-PixelRect redraw_text_cells(RgbImage& image, const TextScreen& screen, int row, int first,
-                            int last, BlinkPhase phase) {
+PixelRect redraw_text_cells(RgbImage& image, const TextScreen& screen, int row, int first, int last,
+                            BlinkPhase phase) {
   for (int column = first; column <= last; ++column) draw_cell(image, screen, column, row, phase);
-  const bool cursor_here = screen.cursor_row == row && screen.cursor_column >= first &&
-                           screen.cursor_column <= last;
+  const bool cursor_here =
+      screen.cursor_row == row && screen.cursor_column >= first && screen.cursor_column <= last;
   if (phase.cursor_on && cursor_here) draw_cursor(image, screen);
   return {first * text_cell_width, row * text_cell_height, (last - first + 1) * text_cell_width,
           text_cell_height};

@@ -108,7 +108,8 @@ void ScriptedHost::wait(KeySink& keys, int timeout_ms) {
   }
   const uint64_t until = now_ + uint64_t(timeout_ms);
   if (!deliver_due(keys, until)) now_ = until;
-  if (timeout_ms > 0) idle_polls_ = 0;
+  if (timeout_ms > 0)
+    idle_polls_ = 0;
   else if (++idle_polls_ > max_idle_polls)
     throw ScriptError("the program polls the keyboard without end while time stands still");
 }

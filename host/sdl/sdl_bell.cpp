@@ -1,7 +1,6 @@
 #include "host/sdl/sdl_bell.h"
 
 #include <SDL.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -67,10 +67,9 @@ PcKey in_run(SDL_Scancode key, SDL_Scancode first, SDL_Scancode last, PcKey firs
 }
 
 PcKey pc_key(SDL_Scancode key) {
-  for (const auto& [first, last, first_pc] :
-       {std::tuple{SDL_SCANCODE_A, SDL_SCANCODE_Z, K::a},
-        std::tuple{SDL_SCANCODE_1, SDL_SCANCODE_0, K::digit1},
-        std::tuple{SDL_SCANCODE_F1, SDL_SCANCODE_F12, K::f1}})
+  for (const auto& [first, last, first_pc] : {std::tuple{SDL_SCANCODE_A, SDL_SCANCODE_Z, K::a},
+                                              std::tuple{SDL_SCANCODE_1, SDL_SCANCODE_0, K::digit1},
+                                              std::tuple{SDL_SCANCODE_F1, SDL_SCANCODE_F12, K::f1}})
     if (const PcKey found = in_run(key, first, last, first_pc); found != PcKey::none) return found;
   const auto* it = std::find_if(std::begin(key_column), std::end(key_column),
                                 [key](const auto& row) { return row.first == key; });
@@ -83,8 +82,8 @@ bool held(uint16_t modifiers, SDL_Keymod which) {
 
 PcModifiers pc_modifiers(uint16_t modifiers) {
   const bool shift = held(modifiers, KMOD_SHIFT);
-  return {shift, held(modifiers, KMOD_CTRL), held(modifiers, KMOD_ALT),
-          held(modifiers, KMOD_CAPS), held(modifiers, KMOD_NUM) != shift};
+  return {shift, held(modifiers, KMOD_CTRL), held(modifiers, KMOD_ALT), held(modifiers, KMOD_CAPS),
+          held(modifiers, KMOD_NUM) != shift};
 }
 
 }  // namespace

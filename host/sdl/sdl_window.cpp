@@ -21,8 +21,7 @@ Borders borders(SDL_Window* window) {
 SDL_Rect first_place(int display, const Borders& b) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(display, &usable);
-  const Size2 size =
-      first_window_size({usable.w, usable.h}, {b.left + b.right, b.top + b.bottom});
+  const Size2 size = first_window_size({usable.w, usable.h}, {b.left + b.right, b.top + b.bottom});
   return {usable.x + b.left + (usable.w - b.left - b.right - size.width) / 2,
           usable.y + b.top + (usable.h - b.top - b.bottom - size.height) / 2, size.width,
           size.height};
@@ -41,7 +40,9 @@ void refit_with_borders(SDL_Window* window) {
   SDL_SetWindowPosition(window, place.x, place.y);
 }
 
-PixelRect whole(const RgbImage& picture) { return {0, 0, picture.width, picture.height}; }
+PixelRect whole(const RgbImage& picture) {
+  return {0, 0, picture.width, picture.height};
+}
 
 }  // namespace
 
@@ -66,8 +67,8 @@ bool SdlWindow::fit_window() {
   if (!surface_) return false;
   if (!scaled_ || scaled_->w != surface_->w || scaled_->h != surface_->h) {
     if (scaled_) SDL_FreeSurface(scaled_);
-    scaled_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32,
-                                             SDL_PIXELFORMAT_RGB888);
+    scaled_ =
+        SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_RGB888);
   }
   place_ = picture_placement({surface_->w, surface_->h});
   if (picture_) scaler_.configure({picture_->width, picture_->height}, place_.size);

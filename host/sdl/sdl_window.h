@@ -37,8 +37,8 @@ class SdlWindow {
 
   SDL_Window* window_;
   const RgbImage* picture_ = nullptr;
-  SDL_Surface* surface_ = nullptr;   // the window's, owned by SDL
-  SDL_Surface* scaled_ = nullptr;    // ours: the picture at the window's size, in our format
+  SDL_Surface* surface_ = nullptr;  // the window's, owned by SDL
+  SDL_Surface* scaled_ = nullptr;   // ours: the picture at the window's size, in our format
   Placement place_;
   SharpBilinear scaler_;
   // Without a window manager nothing makes the window full screen: it covers the display by

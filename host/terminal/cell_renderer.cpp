@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "host/common/raster.h"
 #include "host/common/cp437.h"
+#include "host/common/raster.h"
 
 namespace hdy {
 

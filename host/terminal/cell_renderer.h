@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "machine/screen.h"
 #include "host/terminal/terminal_traits.h"
+#include "machine/screen.h"
 
 namespace hdy {
 
@@ -36,9 +36,9 @@ class CellRenderer {
   TerminalTraits traits_;
   std::array<uint16_t, cell_count> shown_{};
   bool valid_ = false;
-  std::optional<uint8_t> colors_;   // attribute whose colours are in force
-  int at_ = -1;                     // cell the terminal's cursor stands on, -1 unknown
-  int left_ = 0;                    // the terminal's column and row of the screen's corner
+  std::optional<uint8_t> colors_;  // attribute whose colours are in force
+  int at_ = -1;                    // cell the terminal's cursor stands on, -1 unknown
+  int left_ = 0;                   // the terminal's column and row of the screen's corner
   int top_ = 0;
   std::optional<CursorLook> look_;  // the cursor as the terminal shows it
 };

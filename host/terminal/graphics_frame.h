@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "machine/screen.h"
 #include "host/terminal/tty.h"
+#include "machine/screen.h"
 
 namespace hdy {
 

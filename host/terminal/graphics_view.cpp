@@ -72,9 +72,9 @@ std::string placed_rows(std::string_view text, const CellRect& place) {
 void choose_symbols(ChafaSymbolMap* symbols, Charset charset) {
   switch (charset) {
     case Charset::unicode:
-      chafa_symbol_map_add_by_tags(symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_SPACE |
-                                                             CHAFA_SYMBOL_TAG_BLOCK |
-                                                             CHAFA_SYMBOL_TAG_BRAILLE));
+      chafa_symbol_map_add_by_tags(symbols,
+                                   ChafaSymbolTags(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BLOCK |
+                                                   CHAFA_SYMBOL_TAG_BRAILLE));
       chafa_symbol_map_remove_by_tags(
           symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
       // The empty braille cell would stand for every plain area, drawn in reverse video.
@@ -82,8 +82,8 @@ void choose_symbols(ChafaSymbolMap* symbols, Charset charset) {
       return;
     case Charset::console_font:
       chafa_symbol_map_add_by_tags(symbols, CHAFA_SYMBOL_TAG_SPACE);
-      for (const gunichar block : {0x2580u, 0x2584u, 0x2588u, 0x258Cu, 0x2590u, 0x2591u,
-                                   0x2592u, 0x2593u})
+      for (const gunichar block :
+           {0x2580u, 0x2584u, 0x2588u, 0x258Cu, 0x2590u, 0x2591u, 0x2592u, 0x2593u})
         chafa_symbol_map_add_by_range(symbols, block, block);
       return;
     case Charset::ascii:
@@ -262,8 +262,8 @@ uint32_t GraphicsView::cell_colour(uint32_t rgb) const {
 
 // One canvas serves every frame of the same size in the terminal.
 ChafaCanvas* GraphicsView::canvas_for(const CellRect& place, const tty::Size& size) {
-  const bool same_cells = size.cell_width == canvas_size_.cell_width &&
-                          size.cell_height == canvas_size_.cell_height;
+  const bool same_cells =
+      size.cell_width == canvas_size_.cell_width && size.cell_height == canvas_size_.cell_height;
   if (canvas_ && same_geometry(place, canvas_place_) && same_cells) return canvas_.get();
   const std::unique_ptr<ChafaCanvasConfig, ConfigDeleter> config(chafa_canvas_config_new());
   chafa_canvas_config_set_geometry(config.get(), place.columns, place.rows);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "machine/screen.h"
 #include "host/terminal/graphics_frame.h"
 #include "host/terminal/symbol_cells.h"
 #include "host/terminal/terminal_traits.h"
 #include "host/terminal/tty.h"
+#include "machine/screen.h"
 
 // chafa's types, kept out of the headers of those who use us.
 struct ChafaCanvas;

@@ -137,9 +137,10 @@ void TerminalHost::end_process(int status) {
 std::unique_ptr<Host> make_terminal_host() {
   if (!tty::available()) return nullptr;
   if (!detect_traits(environment).addressable) {
-    std::fputs("handory: this terminal cannot place its cursor (TERM is dumb or unset); "
-               "run Handory in a terminal such as xterm, or set TERM\n",
-               stderr);
+    std::fputs(
+        "handory: this terminal cannot place its cursor (TERM is dumb or unset); "
+        "run Handory in a terminal such as xterm, or set TERM\n",
+        stderr);
     std::exit(1);
   }
   return std::make_unique<TerminalHost>();

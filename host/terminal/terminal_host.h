@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "host/common/posix_storage.h"
-#include "machine/port.h"
 #include "host/terminal/cell_renderer.h"
 #include "host/terminal/graphics_view.h"
 #include "host/terminal/key_decoder.h"
 #include "host/terminal/terminal_traits.h"
 #include "host/terminal/tty.h"
+#include "machine/port.h"
 
 namespace hdy {
 

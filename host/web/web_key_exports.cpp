@@ -18,9 +18,13 @@ char key_code[32];
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* hdy_web_key_code_buffer() { return hdy::key_code; }
+EMSCRIPTEN_KEEPALIVE char* hdy_web_key_code_buffer() {
+  return hdy::key_code;
+}
 
-EMSCRIPTEN_KEEPALIVE int hdy_web_key_code_buffer_size() { return int(sizeof hdy::key_code); }
+EMSCRIPTEN_KEEPALIVE int hdy_web_key_code_buffer_size() {
+  return int(sizeof hdy::key_code);
+}
 
 // The BIOS word for the key whose code is in the buffer, or 0.
 EMSCRIPTEN_KEEPALIVE int hdy_web_bios_key(unsigned character, unsigned modifiers) {

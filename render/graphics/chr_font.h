@@ -28,9 +28,9 @@ struct ChrFont {
   std::string name;  // four letters from the file header ("SANS", "LITT")
   int first_char = 0;
   int char_count = 0;
-  int top = 0;       // top of capitals above the origin
+  int top = 0;  // top of capitals above the origin
   int baseline = 0;
-  int bottom = 0;    // bottom of descenders (negative below the baseline)
+  int bottom = 0;               // bottom of descenders (negative below the baseline)
   std::vector<uint8_t> widths;  // advance width of each character
   std::vector<StrokeOp> ops;    // the stroke data decoded, each pair of bytes at most once
   std::vector<GlyphRun> runs;   // each character's operations in `ops`

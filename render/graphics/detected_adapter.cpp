@@ -14,6 +14,8 @@ void detect_adapter() {
   detected_adapter() = {int16_t(driver), int16_t(mode)};
 }
 
-DetectedAdapter& detected_adapter() { return graphics_state().detected; }
+DetectedAdapter& detected_adapter() {
+  return graphics_state().detected;
+}
 
 }  // namespace hdy

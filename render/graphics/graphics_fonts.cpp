@@ -48,9 +48,13 @@ int reinstalled(FontSlot& slot, int number) {
 
 }  // namespace
 
-GraphicsState& graphics_state() { return state; }
+GraphicsState& graphics_state() {
+  return state;
+}
 
-void graphics_reset() { state = GraphicsState{}; }
+void graphics_reset() {
+  state = GraphicsState{};
+}
 
 const ChrFont* graphics_font(int slot) {
   if (slot <= 0 || slot >= font_slots) return nullptr;
@@ -88,17 +92,28 @@ int installuserfont(const char* name) {
 
 const char* grapherrormsg(int code) {
   switch (code) {
-    case grOk: return "No error";
-    case grNoInitGraph: return "Graphics not started";
-    case grNotDetected: return "No graphics adapter found";
-    case grFileNotFound: return "Font or driver file not found";
-    case grInvalidDriver: return "Unknown graphics driver";
-    case grNoLoadMem: return "Not enough memory";
-    case grInvalidMode: return "Mode not supported by this driver";
-    case grError: return "Graphics error";
-    case grInvalidFont: return "Font file damaged or not a font";
-    case grInvalidFontNum: return "Unknown font number";
-    default: return "Unknown graphics error";
+    case grOk:
+      return "No error";
+    case grNoInitGraph:
+      return "Graphics not started";
+    case grNotDetected:
+      return "No graphics adapter found";
+    case grFileNotFound:
+      return "Font or driver file not found";
+    case grInvalidDriver:
+      return "Unknown graphics driver";
+    case grNoLoadMem:
+      return "Not enough memory";
+    case grInvalidMode:
+      return "Mode not supported by this driver";
+    case grError:
+      return "Graphics error";
+    case grInvalidFont:
+      return "Font file damaged or not a font";
+    case grInvalidFontNum:
+      return "Unknown font number";
+    default:
+      return "Unknown graphics error";
   }
 }
 

@@ -41,7 +41,8 @@ std::optional<ModeInfo> mode_info(int driver, int mode) {
       if (mode == EGAHI) return ModeInfo{640, 350, 16, -1};
       break;
     case VGA:
-      if (mode >= 0 && mode <= 2) return ModeInfo{640, mode == 0 ? 200 : mode == 1 ? 350 : 480, 16, -1};
+      if (mode >= 0 && mode <= 2)
+        return ModeInfo{640, mode == 0 ? 200 : mode == 1 ? 350 : 480, 16, -1};
       break;
   }
   return std::nullopt;
@@ -50,11 +51,16 @@ std::optional<ModeInfo> mode_info(int driver, int mode) {
 // Which drivers an adapter can run: a VGA also runs the EGA, MCGA and CGA modes, and so on.
 bool adapter_runs(Adapter adapter, int driver) {
   switch (adapter) {
-    case Adapter::vga: return true;
-    case Adapter::ega: return driver == EGA || driver == CGA;
-    case Adapter::mcga: return driver == MCGA || driver == CGA;
-    case Adapter::cga: return driver == CGA;
-    case Adapter::none: return false;
+    case Adapter::vga:
+      return true;
+    case Adapter::ega:
+      return driver == EGA || driver == CGA;
+    case Adapter::mcga:
+      return driver == MCGA || driver == CGA;
+    case Adapter::cga:
+      return driver == CGA;
+    case Adapter::none:
+      return false;
   }
   return false;
 }
@@ -78,11 +84,22 @@ int fail(int code) {
 
 void detectgraph(int* driver, int* mode) {
   switch (machine_host().adapter()) {
-    case Adapter::vga: *driver = VGA, *mode = VGAHI; break;
-    case Adapter::ega: *driver = EGA, *mode = EGAHI; break;
-    case Adapter::mcga: *driver = MCGA, *mode = 5; break;
-    case Adapter::cga: *driver = CGA, *mode = CGAHI; break;
-    case Adapter::none: *driver = grNotDetected, *mode = 0; fail(grNotDetected); break;
+    case Adapter::vga:
+      *driver = VGA, *mode = VGAHI;
+      break;
+    case Adapter::ega:
+      *driver = EGA, *mode = EGAHI;
+      break;
+    case Adapter::mcga:
+      *driver = MCGA, *mode = 5;
+      break;
+    case Adapter::cga:
+      *driver = CGA, *mode = CGAHI;
+      break;
+    case Adapter::none:
+      *driver = grNotDetected, *mode = 0;
+      fail(grNotDetected);
+      break;
   }
 }
 
@@ -97,11 +114,14 @@ void initgraph(int* driver, int* mode, const char*) {
   if (d == DETECT) detectgraph(&d, &m);
   if (d < 0) return void(fail(grNotDetected));
   const auto info = mode_info(d, m);
-  if (!info) return void(fail(d == CGA || d == MCGA || d == EGA || d == VGA ? grInvalidMode : grInvalidDriver));
+  if (!info)
+    return void(
+        fail(d == CGA || d == MCGA || d == EGA || d == VGA ? grInvalidMode : grInvalidDriver));
   if (!adapter_runs(machine_host().adapter(), d)) return void(fail(grNotDetected));
   GraphicsState& g = graphics_state();
   // Without its registered image the driver would have to come from a file, and there is none.
-  if (!(d == CGA || d == MCGA ? g.cga_registered : g.egavga_registered)) return void(fail(grFileNotFound));
+  if (!(d == CGA || d == MCGA ? g.cga_registered : g.egavga_registered))
+    return void(fail(grFileNotFound));
   *driver = d, *mode = m;
   GraphicsScreen& s = machine_display().gfx;
   s.width = info->width, s.height = info->height;
@@ -130,7 +150,9 @@ void closegraph() {
   machine_touch();
 }
 
-void restorecrtmode() { closegraph(); }
+void restorecrtmode() {
+  closegraph();
+}
 
 void cleardevice() {
   if (!graphics_state().active) return;
@@ -141,7 +163,9 @@ void cleardevice() {
   machine_cleared();
 }
 
-void setcolor(int color) { graphics_state().color = color & graphics_state().max_color; }
+void setcolor(int color) {
+  graphics_state().color = color & graphics_state().max_color;
+}
 
 void setbkcolor(int color) {
   if (!graphics_state().active) return;
@@ -149,7 +173,9 @@ void setbkcolor(int color) {
   machine_touch();
 }
 
-int getmaxx() { return graphics_state().last_width - 1; }
+int getmaxx() {
+  return graphics_state().last_width - 1;
+}
 
 int getmaxy() {
   const int h = machine_display().gfx.height;

@@ -53,9 +53,12 @@ int64_t text_pixels(const char* text) {
 
 int64_t left_edge(int x, int64_t width) {
   switch (graphics_state().justify_h) {
-    case CENTER_TEXT: return x - width / 2;
-    case RIGHT_TEXT: return x - width;
-    default: return x;
+    case CENTER_TEXT:
+      return x - width / 2;
+    case RIGHT_TEXT:
+      return x - width;
+    default:
+      return x;
   }
 }
 
@@ -65,9 +68,12 @@ int64_t left_edge(int x, int64_t width) {
 int64_t stroked_baseline(const ChrFont& font, int y) {
   const Scale sy = scale_y();
   switch (graphics_state().justify_v) {
-    case BOTTOM_TEXT: return y;
-    case CENTER_TEXT: return y + sy.of(font.top + font.bottom) / 2;
-    default: return y + sy.of(font.top);
+    case BOTTOM_TEXT:
+      return y;
+    case CENTER_TEXT:
+      return y + sy.of(font.top + font.bottom) / 2;
+    default:
+      return y + sy.of(font.top);
   }
 }
 
@@ -111,8 +117,11 @@ struct StrokedText {
 
 void draw_stroked(const ChrFont& font, int x, int y, const char* text) {
   const Scale sx = scale_x(), sy = scale_y();
-  const StrokedText out{machine_display().gfx, sx, sy,
-                        left_edge(x, sx.of(stroked_units(font, text))), stroked_baseline(font, y),
+  const StrokedText out{machine_display().gfx,
+                        sx,
+                        sy,
+                        left_edge(x, sx.of(stroked_units(font, text))),
+                        stroked_baseline(font, y),
                         uint8_t(graphics_state().color)};
   int64_t units = 0;
   for (; *text; ++text) {
@@ -145,7 +154,9 @@ void draw_bitmap(int x, int y, const char* text) {
   const GraphicsState& g = graphics_state();
   const int size = g.size, height = 8 * size;
   const int64_t left = left_edge(x, text_pixels(text));
-  const int64_t top = g.justify_v == BOTTOM_TEXT ? y - height + 1 : g.justify_v == CENTER_TEXT ? y - height / 2 : y;
+  const int64_t top = g.justify_v == BOTTOM_TEXT   ? y - height + 1
+                      : g.justify_v == CENTER_TEXT ? y - height / 2
+                                                   : y;
   for (int64_t cx = left; *text; ++text, cx += 8 * size) {
     const uint8_t* rows = graphics_font_8x8[static_cast<unsigned char>(*text)];
     for (int row = 0; row < height; ++row)

@@ -8,13 +8,13 @@
 
 #include "config/config.h"
 #include "config/config_record.h"
+#include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
 #include "render/graphics/detected_adapter.h"
-#include "tests/support/case_name.h"
-#include "tests/support/run_program.h"
-#include "host/scripted/scripted_host.h"
 #include "shell/program_state.h"
 #include "shell/shell.h"
+#include "tests/support/case_name.h"
+#include "tests/support/run_program.h"
 
 namespace hdy {
 

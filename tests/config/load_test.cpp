@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/screen_text.h"
 #include "tests/config/config_fixture.h"
 #include "tests/support/memory_storage.h"
+#include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 
 namespace hdy {

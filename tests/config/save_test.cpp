@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "tests/support/screen_text.h"
 #include "tests/config/config_fixture.h"
+#include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 
 namespace hdy {
@@ -180,11 +180,11 @@ TEST_P(ConfigSaveInPlace, AWriteCutShortEndsTheProgramWithTheMessage) {
   EXPECT_EQ(files(), std::set<std::string>{"HDY.CFG"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, ConfigSaveInPlace,
-    ::testing::Values(FolderCase{"NotWritable", fs::perms(0555), false},
-                      FolderCase{"StickyOfAnotherUser", fs::perms(01777), true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Folders, ConfigSaveInPlace,
+                         ::testing::Values(FolderCase{"NotWritable", fs::perms(0555), false},
+                                           FolderCase{"StickyOfAnotherUser", fs::perms(01777),
+                                                      true}),
+                         CaseName());
 
 // A symbolic link called HDY.CFG is written through: the file it leads to is replaced in its own
 // folder, keeping its permissions, and the link stays.
@@ -221,16 +221,19 @@ TEST_P(ConfigSaveLinks, ALinkToWhatCannotBeReplacedEndsTheProgram) {
   EXPECT_EQ(files(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, ConfigSaveLinks,
-    ::testing::Values(LinkCase{"Nowhere", [](const TempWorkDir&) {}},
-                      LinkCase{"Folder", [](const TempWorkDir& d) { fs::create_directory(d.path() / "target"); }},
-                      LinkCase{"ReadOnlyFile",
-                               [](const TempWorkDir& d) {
-                                 d.write("target", old_record);
-                                 fs::permissions(d.path() / "target", fs::perms(0444));
-                               }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Targets, ConfigSaveLinks,
+                         ::testing::Values(LinkCase{"Nowhere", [](const TempWorkDir&) {}},
+                                           LinkCase{"Folder",
+                                                    [](const TempWorkDir& d) {
+                                                      fs::create_directory(d.path() / "target");
+                                                    }},
+                                           LinkCase{"ReadOnlyFile",
+                                                    [](const TempWorkDir& d) {
+                                                      d.write("target", old_record);
+                                                      fs::permissions(d.path() / "target",
+                                                                      fs::perms(0444));
+                                                    }}),
+                         CaseName());
 
 }  // namespace
 }  // namespace hdy

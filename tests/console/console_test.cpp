@@ -1,12 +1,13 @@
 // The text console: windows, wrapping and scrolling, control codes, colours, save and restore,
 // keys and the cursor shape.
+#include "textui/console/console.h"
+
 #include <gtest/gtest.h>
 
 #include "host/scripted/scripted_host.h"
+#include "machine/machine.h"
 #include "shell/program_state.h"
 #include "tests/support/screen_text.h"
-#include "machine/machine.h"
-#include "textui/console/console.h"
 
 namespace hdy {
 namespace {

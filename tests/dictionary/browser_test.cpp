@@ -70,15 +70,19 @@ TEST_P(BrowserMoves, GoWhereTheGridRuleSays) {
   EXPECT_EQ(cell("after"), GetParam().to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, BrowserMoves,
-    ::testing::Values(Move{"UpFromTheFirstWord", 0, keys::up, 49}, Move{"UpFromTheTopRow", 3, keys::up, 47},
-                      Move{"UpInsideAColumn", 12, keys::up, 7}, Move{"DownFromTheLastWord", 49, keys::down, 0},
-                      Move{"DownFromTheBottomRow", 45, keys::down, 1},
-                      Move{"DownInsideAColumn", 7, keys::down, 12}, Move{"LeftFromTheFirstWord", 0, keys::left, 49},
-                      Move{"RightFromTheLastWord", 49, keys::right, 0}, Move{"LeftInsideARow", 8, keys::left, 7},
-                      Move{"FOneIsIgnored", 8, keys::f1, 8}, Move{"AnUnusedKeyIsIgnored", 8, keys::home, 8}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, BrowserMoves,
+                         ::testing::Values(Move{"UpFromTheFirstWord", 0, keys::up, 49},
+                                           Move{"UpFromTheTopRow", 3, keys::up, 47},
+                                           Move{"UpInsideAColumn", 12, keys::up, 7},
+                                           Move{"DownFromTheLastWord", 49, keys::down, 0},
+                                           Move{"DownFromTheBottomRow", 45, keys::down, 1},
+                                           Move{"DownInsideAColumn", 7, keys::down, 12},
+                                           Move{"LeftFromTheFirstWord", 0, keys::left, 49},
+                                           Move{"RightFromTheLastWord", 49, keys::right, 0},
+                                           Move{"LeftInsideARow", 8, keys::left, 7},
+                                           Move{"FOneIsIgnored", 8, keys::f1, 8},
+                                           Move{"AnUnusedKeyIsIgnored", 8, keys::home, 8}),
+                         test::CaseName());
 
 TEST_F(BrowserTest, FOneShowsNoHelpAndKeepsTheGrid) {
   open_at(2);

@@ -103,11 +103,13 @@ TEST_F(DefaultSet, FillsTheGridAndShowsAPageInTheProgram) {
   dir.write("LS1D.DCT", dct);
   dir.write("LS1S.CHR", chr);
   ScriptedHost host(Adapter::vga);
-  host.type("D").snap("grid").type("t").snap("page").type("x").snap("back").key(keys::esc).type("E");
+  host.type("D").snap("grid").type("t").snap("page").type("x").snap("back").key(keys::esc).type(
+      "E");
   ASSERT_EQ(run_handory(host), 0);
   const TextScreen& grid = host.snapshot("grid").text;
   for (int k = 0; k < 50; ++k)
-    EXPECT_EQ(test::trimmed(screen_text(grid, 2 + 16 * (k % 5), 4 + k / 5, 12)), record(k).c_str() + 2);
+    EXPECT_EQ(test::trimmed(screen_text(grid, 2 + 16 * (k % 5), 4 + k / 5, 12)),
+              record(k).c_str() + 2);
   EXPECT_TRUE(host.snapshot("page").graphics);
   int first_t = 0;
   while (record(first_t)[2] != 'T') ++first_t;
@@ -170,7 +172,8 @@ RgbImage sheet_of(const std::vector<Display>& pages, size_t first) {
       for (int x = 0; x < w; ++x) {
         uint8_t index = 0;
         for (int dy = 0; dy < fy; ++dy)
-          for (int dx = 0; dx < 2; ++dx) index = std::max(index, g.pixels[size_t((fy * y + dy) * g.width + 2 * x + dx)]);
+          for (int dx = 0; dx < 2; ++dx)
+            index = std::max(index, g.pixels[size_t((fy * y + dy) * g.width + 2 * x + dx)]);
         sheet.pixels[size_t((oy + y) * sheet.width + ox + x)] = g.palette[index & 15];
       }
   }
@@ -179,7 +182,8 @@ RgbImage sheet_of(const std::vector<Display>& pages, size_t first) {
 
 TEST_P(DefaultSetPages, PicturesFitAboveTheWordsLine) {
   std::string pictures_only;
-  for (int k = 0; k < 50; ++k) pictures_only += test::dict_record(static_cast<unsigned char>(record(k)[0]), "");
+  for (int k = 0; k < 50; ++k)
+    pictures_only += test::dict_record(static_cast<unsigned char>(record(k)[0]), "");
   const std::vector<Display> shown = pages(pictures_only);
   ASSERT_EQ(shown.size(), 50u);
   for (int k = 0; k < 50; ++k) {
@@ -209,13 +213,15 @@ TEST_P(DefaultSetPages, ShowTheirTextsAndAreWrittenAsPictures) {
     EXPECT_TRUE(write_png((out / name).string(), picture_of(g))) << name;
   }
   for (size_t first = 0; first < shown.size(); first += 10) {
-    const std::string name = std::string(GetParam().name) + "-sheet-" + std::to_string(first / 10 + 1) + ".png";
+    const std::string name =
+        std::string(GetParam().name) + "-sheet-" + std::to_string(first / 10 + 1) + ".png";
     EXPECT_TRUE(write_png((out / name).string(), sheet_of(shown, first)));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, DefaultSetPages,
-                         ::testing::Values(Screen{"cga", Adapter::cga, 170}, Screen{"ega", Adapter::ega, 310},
+                         ::testing::Values(Screen{"cga", Adapter::cga, 170},
+                                           Screen{"ega", Adapter::ega, 310},
                                            Screen{"vga", Adapter::vga, 435}),
                          test::CaseName());
 

@@ -24,7 +24,8 @@ std::string numbered_set(int count) {
   char word[16];
   for (int k = 0; k < count; ++k) {
     std::snprintf(word, sizeof word, "W%02d", k);
-    set += dict_record('A', word, std::string("line one of ") + word, std::string("line two of ") + word);
+    set += dict_record('A', word, std::string("line one of ") + word,
+                       std::string("line two of ") + word);
   }
   return set;
 }
@@ -51,13 +52,18 @@ std::string config_file(Adapter adapter, const ConfigChange& change) {
   return std::string(record.begin(), record.end());
 }
 
-std::string config_file(Adapter adapter) { return config_file(adapter, ConfigChange{}); }
+std::string config_file(Adapter adapter) {
+  return config_file(adapter, ConfigChange{});
+}
 
-std::string as_string(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string as_string(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 std::string box_picture_font() {
-  return as_string(make_chr("LS1S", 65, 2, 20, 0,
-                            {{'A', 10, {{false, 0, 0}, {true, 10, 0}, {true, 10, 20}, {true, 0, 20}, {true, 0, 0}}}}));
+  return as_string(make_chr(
+      "LS1S", 65, 2, 20, 0,
+      {{'A', 10, {{false, 0, 0}, {true, 10, 0}, {true, 10, 20}, {true, 0, 20}, {true, 0, 0}}}}));
 }
 
 InkBox ink_in(const GraphicsScreen& screen, int left, int top, int right, int bottom) {
@@ -79,7 +85,9 @@ int highlighted_cell(const TextScreen& screen) {
   return -1;
 }
 
-std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+std::string trimmed(const std::string& text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
 
 std::string rows(const TextScreen& screen, int first, int last) {
   std::string text;

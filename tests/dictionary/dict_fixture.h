@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "chr_fixture.h"
+#include "host/scripted/scripted_host.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
-#include "host/scripted/scripted_host.h"
 
 namespace hdy::test {
 

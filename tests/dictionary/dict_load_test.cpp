@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetSize{"Fifty", numbered_set(50), 50},
                       SetSize{"FiftyAndStrayBytes", numbered_set(50) + std::string(100, 'x'), 50},
                       SetSize{"OneShortOfARecord", numbered_set(3).substr(0, 3 * 176 - 1), 2},
-                      SetSize{"Empty", "", 0},
-                      SetSize{"TableFull", numbered_set(52), 52},
+                      SetSize{"Empty", "", 0}, SetSize{"TableFull", numbered_set(52), 52},
                       SetSize{"MoreThanTheTable", numbered_set(60), 52}),
     test::CaseName());
 
@@ -122,8 +121,10 @@ TEST_P(DictMissing, EndsWithTheMessageAndStatusOne) {
   host.snap("message").type("x");
   ASSERT_EQ(run_handory(host), 1);
   const TextScreen& s = host.snapshot("message").text;
-  EXPECT_EQ(test::trimmed(screen_row(s, 3)), "  Can't open dictionary file.") << test::rows(s, 1, 8);
-  EXPECT_EQ(test::trimmed(screen_row(s, 4)), "  Be sure dictionary files are in current directory.");
+  EXPECT_EQ(test::trimmed(screen_row(s, 3)), "  Can't open dictionary file.")
+      << test::rows(s, 1, 8);
+  EXPECT_EQ(test::trimmed(screen_row(s, 4)),
+            "  Be sure dictionary files are in current directory.");
   EXPECT_EQ(test::trimmed(screen_row(s, 6)), "  Press any key to continue...");
   for (int row : {1, 2, 5, 7, 8}) EXPECT_EQ(screen_row(s, row), std::string(80, ' '));
   EXPECT_EQ(host.keys_left(), 0u);

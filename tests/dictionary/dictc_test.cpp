@@ -16,17 +16,17 @@ std::vector<DictRecord> parse(const std::string& text, bool alphabetical = false
 }
 
 TEST(Dictc, LaysOutEachRecordInItsFields) {
-  const auto image = dictionary_image(parse(
-      "# two words\n"
-      "word  HELLO\n"
-      "glyph 0x48\n"
-      "line1 Flat hand at the forehead   \n"
-      "line2 Move it out\r\n"
-      "\n"
-      "word BYE\n"
-      "line2\n"
-      "line1 Wave\n"
-      "glyph 'B'\n"));
+  const auto image =
+      dictionary_image(parse("# two words\n"
+                             "word  HELLO\n"
+                             "glyph 0x48\n"
+                             "line1 Flat hand at the forehead   \n"
+                             "line2 Move it out\r\n"
+                             "\n"
+                             "word BYE\n"
+                             "line2\n"
+                             "line1 Wave\n"
+                             "glyph 'B'\n"));
   ASSERT_EQ(image.size(), 2u * record_size);
   const std::string first(image.begin(), image.begin() + record_size);
   EXPECT_EQ(first[0], 0x48);
@@ -42,7 +42,8 @@ TEST(Dictc, LaysOutEachRecordInItsFields) {
 
 TEST(Dictc, TakesTextsThatFillTheirFieldsWithoutAZeroByte) {
   const std::string line(80, 'x');
-  const auto image = dictionary_image(parse("word ELEVENCHARS\nglyph 1\nline1 " + line + "\nline2 " + line + "\n"));
+  const auto image = dictionary_image(
+      parse("word ELEVENCHARS\nglyph 1\nline1 " + line + "\nline2 " + line + "\n"));
   EXPECT_EQ(std::string(image.begin() + 2, image.begin() + 13), "ELEVENCHARS");
   EXPECT_EQ(image[13], 0);
   EXPECT_EQ(image[94], 0);
@@ -63,7 +64,8 @@ TEST_P(DictcFaults, AreRefusedWithTheirLine) {
     parse(GetParam().text, GetParam().alphabetical);
     FAIL() << "accepted";
   } catch (const SourceError& e) {
-    EXPECT_EQ(std::string(e.what()).substr(0, 10 + GetParam().message.size()), "set.words:" + GetParam().message);
+    EXPECT_EQ(std::string(e.what()).substr(0, 10 + GetParam().message.size()),
+              "set.words:" + GetParam().message);
   }
 }
 
@@ -72,21 +74,27 @@ const std::string ok = "glyph 1\nline1 a\nline2 b\n";
 INSTANTIATE_TEST_SUITE_P(
     Sources, DictcFaults,
     ::testing::Values(
-        Fault{"WordTooLong", "word TWELVELETTER\n" + ok, "1: word is 12 characters long, at most 11 fit"},
+        Fault{"WordTooLong", "word TWELVELETTER\n" + ok,
+              "1: word is 12 characters long, at most 11 fit"},
         Fault{"LineTooLong", "word A\nglyph 1\nline1 " + std::string(81, 'y') + "\nline2 b\n",
               "3: line1 is 81 characters long, at most 80 fit"},
         Fault{"EmptyWord", "word\n" + ok, "1: word without its text"},
-        Fault{"MissingGlyph", "# x\nword A\nline1 a\nline2 b\nword B\n" + ok, "2: word A has no glyph"},
+        Fault{"MissingGlyph", "# x\nword A\nline1 a\nline2 b\nword B\n" + ok,
+              "2: word A has no glyph"},
         Fault{"MissingLineAtTheEnd", "word A\nglyph 1\nline1 a\n", "1: word A has no line2"},
         Fault{"Twice", "word A\nglyph 1\nline1 a\nline1 b\n", "4: line1 given twice"},
         Fault{"BeforeAWord", "glyph 1\n", "1: glyph before the first word"},
         Fault{"Unknown", "word A\npicture 1\n", "2: unknown statement 'picture'"},
         Fault{"GlyphTooBig", "word A\nglyph 256\n", "2: glyph '256' is not a character code"},
         Fault{"GlyphNotANumber", "word A\nglyph 1x\n", "2: glyph '1x' is not a character code"},
-        Fault{"NotAscii", "word CAF\xC3\x89\n" + ok, "1: word holds a character that is not printable ASCII"},
-        Fault{"Tab", "word A\nglyph 1\nline1 a\tb\n", "3: line1 holds a character that is not printable"},
-        Fault{"OutOfOrder", "word B\n" + ok + "word A\n" + ok, "5: word A does not come after B", true},
-        Fault{"SameWordTwice", "word A\n" + ok + "word A\n" + ok, "5: word A does not come after A", true}),
+        Fault{"NotAscii", "word CAF\xC3\x89\n" + ok,
+              "1: word holds a character that is not printable ASCII"},
+        Fault{"Tab", "word A\nglyph 1\nline1 a\tb\n",
+              "3: line1 holds a character that is not printable"},
+        Fault{"OutOfOrder", "word B\n" + ok + "word A\n" + ok, "5: word A does not come after B",
+              true},
+        Fault{"SameWordTwice", "word A\n" + ok + "word A\n" + ok, "5: word A does not come after A",
+              true}),
     test::CaseName());
 
 TEST(Dictc, TakesNoMoreWordsThanASetsTable) {

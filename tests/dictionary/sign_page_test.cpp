@@ -77,9 +77,10 @@ TEST_P(SignPageLayout, PictureAndTextsStandWhereTheAdapterPutsThem) {
 // in the 640 x 200 two-colour mode whatever mode is configured, in the driver's own colour.
 INSTANTIATE_TEST_SUITE_P(
     Adapters, SignPageLayout,
-    ::testing::Values(PageCase{"Cga", Adapter::cga, 640, 200, {0, 275, 65, 325, 115}, 170, 180, 190, 1},
-                      PageCase{"Ega", Adapter::ega, 640, 350, {0, 275, 110, 325, 210}, 310, 322, 334, 14},
-                      PageCase{"Vga", Adapter::vga, 640, 480, {0, 270, 150, 330, 270}, 435, 448, 461, 14}),
+    ::testing::Values(
+        PageCase{"Cga", Adapter::cga, 640, 200, {0, 275, 65, 325, 115}, 170, 180, 190, 1},
+        PageCase{"Ega", Adapter::ega, 640, 350, {0, 275, 110, 325, 210}, 310, 322, 334, 14},
+        PageCase{"Vga", Adapter::vga, 640, 480, {0, 270, 150, 330, 270}, 435, 448, 461, 14}),
     test::CaseName());
 
 TEST_F(SignPageTest, EgaAndVgaPagesUseTheHandColours) {
@@ -145,7 +146,11 @@ class ErrorBox : public SignPageTest {
   void run_boxes(const std::string& cfg, Adapter adapter = Adapter::vga) {
     host.set_adapter(adapter);
     dir.write("HDY.CFG", cfg);
-    host.type("D").key(keys::enter).snap("box").burst({bios_key_for('x'), keys::right}).snap("grid");
+    host.type("D")
+        .key(keys::enter)
+        .snap("box")
+        .burst({bios_key_for('x'), keys::right})
+        .snap("grid");
     host.key(keys::enter).snap("box again").type("x").key(keys::esc).type("E");
     ASSERT_EQ(run_handory(host), 0);
     EXPECT_FALSE(host.snapshot("box").graphics);
@@ -154,7 +159,8 @@ class ErrorBox : public SignPageTest {
   }
 };
 
-const BoxCase missing_font{"Missing", "Error:  Support file not found.", "Support file must be in current directory."};
+const BoxCase missing_font{"Missing", "Error:  Support file not found.",
+                           "Support file must be in current directory."};
 
 TEST_F(ErrorBox, WithoutTheSupportFile) {
   std::filesystem::remove(dir.path() / "LS1S.CHR");
@@ -172,7 +178,8 @@ TEST_F(ErrorBox, TheSupportFileIsFoundWhateverItsCase) {
 // A set name of fewer than three characters names no support font, whatever files there are.
 TEST_F(ErrorBox, ASetNameTooShortForTheFontNameFindsNoFile) {
   dir.write("LS.DCT", test::dict_record('A', "WORD"));
-  for (const char* name : {"LS", "LSS.CHR", "LS S.CHR", "S.CHR"}) dir.write(name, test::box_picture_font());
+  for (const char* name : {"LS", "LSS.CHR", "LS S.CHR", "S.CHR"})
+    dir.write(name, test::box_picture_font());
   run_boxes(config_file(Adapter::vga, {.dict_set = "LS"}));
   expect_box(host.snapshot("box").text, missing_font);
 }
@@ -205,14 +212,16 @@ TEST_P(DamagedFont, GivesTheGraphicsSupportBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFont,
-    ::testing::Values(Damage{"Empty", [](std::string& f) { f.clear(); }},
-                      Damage{"NotPK", [](std::string& f) { f[0] = 'X'; }},
-                      Damage{"WrongSignature", [](std::string& f) { f[128] = '-'; }},
-                      Damage{"CountPastTheEnd", [](std::string& f) { f[129] = char(0xFF), f[130] = 0x7F; }},
-                      Damage{"StrokeOffsetPastTheEnd", [](std::string& f) { f[133] = char(0xFF), f[134] = 0x7F; }},
-                      Damage{"GlyphOffsetPastTheEnd", [](std::string& f) { f[144] = char(0xF0), f[145] = 0x7F; }},
-                      Damage{"StrokesCutShort", [](std::string& f) { f.resize(f.size() - 3); }},
-                      Damage{"HeaderOnly", [](std::string& f) { f.resize(130); }}),
+    ::testing::Values(
+        Damage{"Empty", [](std::string& f) { f.clear(); }},
+        Damage{"NotPK", [](std::string& f) { f[0] = 'X'; }},
+        Damage{"WrongSignature", [](std::string& f) { f[128] = '-'; }},
+        Damage{"CountPastTheEnd", [](std::string& f) { f[129] = char(0xFF), f[130] = 0x7F; }},
+        Damage{"StrokeOffsetPastTheEnd",
+               [](std::string& f) { f[133] = char(0xFF), f[134] = 0x7F; }},
+        Damage{"GlyphOffsetPastTheEnd", [](std::string& f) { f[144] = char(0xF0), f[145] = 0x7F; }},
+        Damage{"StrokesCutShort", [](std::string& f) { f.resize(f.size() - 3); }},
+        Damage{"HeaderOnly", [](std::string& f) { f.resize(130); }}),
     test::CaseName());
 
 // Refused once, the picture font is read again on the next page, so a mended file is taken
@@ -228,8 +237,9 @@ TEST_F(ErrorBox, AMendedSupportFileIsTakenOnTheNextPageAndReadOnce) {
   for (const char* page : {"mended", "again"}) host.key(keys::enter).snap(page).type("x");
   host.key(keys::esc).type("E");
   ASSERT_EQ(run_handory(host), 0);
-  expect_box(host.snapshot("box").text, {"Damaged", "Error:  Dictionary graphics support not found.",
-                                         grapherrormsg(grInvalidFont)});
+  expect_box(
+      host.snapshot("box").text,
+      {"Damaged", "Error:  Dictionary graphics support not found.", grapherrormsg(grInvalidFont)});
   EXPECT_TRUE(host.snapshot("mended").graphics);
   EXPECT_TRUE(host.snapshot("again").graphics);
   EXPECT_EQ(files.reads_of("LS1S.CHR"), 2);

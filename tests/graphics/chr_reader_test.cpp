@@ -56,7 +56,7 @@ void expect_ops(std::span<const StrokeOp> ops, const std::vector<StrokeOp>& expe
 // pairs the bytes differently; either way each pair is decoded once.
 TEST(ChrReader, RunsStartingInsideOthersAreTheirTails) {
   const std::vector<uint8_t> runs = {0x81, 0x02, 0x83, 0x84, 0x85, 0x86, 0, 0,  // 3 operations
-                                     0x87, 0x88, 0, 0,                          // 1 operation
+                                     0x87, 0x88, 0,    0,                       // 1 operation
                                      0};  // ends the run that starts at offset 1
   const auto image = make_chr_with_offsets("SANS", {0, 2, 4, 6, 8, 1}, runs);
   std::string error;
@@ -104,27 +104,42 @@ TEST_P(DamagedChr, IsRefused) {
   EXPECT_FALSE(error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedChr,
-    ::testing::Values(
-        Damage{"wrong signature", [](std::vector<uint8_t>& f) { f[0] = 'X'; }},
-        Damage{"no font header mark", [](std::vector<uint8_t>& f) { f[128] = '-'; }},
-        Damage{"header size past the end", [](std::vector<uint8_t>& f) { f[17] = 0xFF; }},
-        Damage{"character count past the end", [](std::vector<uint8_t>& f) { f[129] = 0xF0; }},
-        Damage{"character count zero", [](std::vector<uint8_t>& f) { f[129] = 0; }},
-        Damage{"stroke offset past the end", [](std::vector<uint8_t>& f) { f[133] = 0xFF; }},
-        Damage{"glyph offset past the end", [](std::vector<uint8_t>& f) { f[144] = 0xFF, f[145] = 0x7F; }},
-        Damage{"truncated stroke run", [](std::vector<uint8_t>& f) { f.resize(f.size() - 3); }},
-        Damage{"cut inside the header", [](std::vector<uint8_t>& f) { f.resize(60); }},
-        Damage{"no end of description", [](std::vector<uint8_t>& f) {
-          for (auto& b : f) if (b == 0x1A) b = 'x';
-        }},
-        Damage{"empty", [](std::vector<uint8_t>& f) { f.clear(); }}),
-    [](const auto& param_info) {
-      std::string name = param_info.param.what;
-      for (char& c : name) if (c == ' ') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedChr,
+                         ::testing::Values(Damage{"wrong signature",
+                                                  [](std::vector<uint8_t>& f) { f[0] = 'X'; }},
+                                           Damage{"no font header mark",
+                                                  [](std::vector<uint8_t>& f) { f[128] = '-'; }},
+                                           Damage{"header size past the end",
+                                                  [](std::vector<uint8_t>& f) { f[17] = 0xFF; }},
+                                           Damage{"character count past the end",
+                                                  [](std::vector<uint8_t>& f) { f[129] = 0xF0; }},
+                                           Damage{"character count zero",
+                                                  [](std::vector<uint8_t>& f) { f[129] = 0; }},
+                                           Damage{"stroke offset past the end",
+                                                  [](std::vector<uint8_t>& f) { f[133] = 0xFF; }},
+                                           Damage{"glyph offset past the end",
+                                                  [](std::vector<uint8_t>& f) {
+                                                    f[144] = 0xFF, f[145] = 0x7F;
+                                                  }},
+                                           Damage{
+                                               "truncated stroke run",
+                                               [](std::vector<uint8_t>&
+                                                      f) { f.resize(f.size() - 3); }},
+                                           Damage{"cut inside the header",
+                                                  [](std::vector<uint8_t>& f) { f.resize(60); }},
+                                           Damage{"no end of description",
+                                                  [](std::vector<uint8_t>& f) {
+                                                    for (auto& b : f)
+                                                      if (b == 0x1A) b = 'x';
+                                                  }},
+                                           Damage{"empty",
+                                                  [](std::vector<uint8_t>& f) { f.clear(); }}),
+                         [](const auto& param_info) {
+                           std::string name = param_info.param.what;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace hdy

@@ -1,13 +1,14 @@
 // The graphics library: modes and palettes, the stroked-font engine's justification, scaling and
 // clipping, the bitmap font, font registration and installation.
+#include "render/graphics/graphics.h"
+
 #include <gtest/gtest.h>
 
 #include "chr_fixture.h"
+#include "machine/machine.h"
 #include "shell/program_state.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
-#include "machine/machine.h"
-#include "render/graphics/graphics.h"
 
 namespace hdy {
 namespace {
@@ -45,8 +46,9 @@ TEST_F(GraphicsTest, ModesHaveTheirSizesAndPalettes) {
     int driver, mode, width, height, max_color;
     uint32_t color1;
   };
-  for (const Case c : {Case{CGA, CGAC0, 320, 200, 3, 0x55FF55}, Case{CGA, CGAHI, 640, 200, 1, 0xFFFFFF},
-                       Case{EGA, EGAHI, 640, 350, 15, 0x0000AA}, Case{VGA, VGAHI, 640, 480, 15, 0x0000AA}}) {
+  for (const Case c :
+       {Case{CGA, CGAC0, 320, 200, 3, 0x55FF55}, Case{CGA, CGAHI, 640, 200, 1, 0xFFFFFF},
+        Case{EGA, EGAHI, 640, 350, 15, 0x0000AA}, Case{VGA, VGAHI, 640, 480, 15, 0x0000AA}}) {
     start(c.driver, c.mode);
     EXPECT_EQ(gfx().width, c.width);
     EXPECT_EQ(gfx().height, c.height);
@@ -77,9 +79,10 @@ TEST_F(GraphicsTest, InitgraphFailsWithoutAdapterDriverOrMode) {
     Adapter adapter;
     int driver, mode, result;
   };
-  for (const Case c : {Case{Adapter::none, VGA, 2, grNotDetected}, Case{Adapter::ega, VGA, 2, grNotDetected},
-                       Case{Adapter::vga, 7, 0, grInvalidDriver}, Case{Adapter::vga, 0 - 1, 0, grNotDetected},
-                       Case{Adapter::vga, EGA, 5, grInvalidMode}, Case{Adapter::cga, CGA, 0, grOk}}) {
+  for (const Case c :
+       {Case{Adapter::none, VGA, 2, grNotDetected}, Case{Adapter::ega, VGA, 2, grNotDetected},
+        Case{Adapter::vga, 7, 0, grInvalidDriver}, Case{Adapter::vga, 0 - 1, 0, grNotDetected},
+        Case{Adapter::vga, EGA, 5, grInvalidMode}, Case{Adapter::cga, CGA, 0, grOk}}) {
     host.set_adapter(c.adapter);
     int d = c.driver, m = c.mode;
     initgraph(&d, &m, "");
@@ -167,8 +170,8 @@ TEST_F(GraphicsTest, AGlyphThatBeginsWithALineStartsAtItsOrigin) {
 // A run that repeats one drawing thousands of times (as a shared-run picture font does) leaves
 // the same pixels as the drawing once: a segment drawn already is skipped, none is lost.
 TEST_F(GraphicsTest, ARunRepeatingItsDrawingDrawsItsPixelsOnce) {
-  const std::vector<StrokeOp> once = {{false, -30, -20}, {true, 30, 25}, {true, -10, 40},
-                                      {false, 5, -5},    {true, -40, 10}};
+  const std::vector<StrokeOp> once = {
+      {false, -30, -20}, {true, 30, 25}, {true, -10, 40}, {false, 5, -5}, {true, -40, 10}};
   std::vector<StrokeOp> repeated;
   for (int i = 0; i < 2000; ++i) repeated.insert(repeated.end(), once.begin(), once.end());
   std::vector<std::vector<uint8_t>> pictures;

@@ -1,8 +1,8 @@
 // Help: the two pages, the keys that close them, and the cursor afterwards.
-#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "tests/modes/mode_fixture.h"
+#include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
 
@@ -111,7 +111,8 @@ TEST_P(HelpClosingTest, OneKeyClosesOnePageAndKeysTypedAheadGoWithIt) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, HelpClosingTest,
     ::testing::Values(ClosingCase{"arrow", {keys::up}}, ClosingCase{"function_key", {keys::f1}},
-                      ClosingCase{"typed_ahead", {bios_key_for('a'), keys::enter, keys::esc, keys::down}},
+                      ClosingCase{"typed_ahead",
+                                  {bios_key_for('a'), keys::enter, keys::esc, keys::down}},
                       ClosingCase{"arrow_then_more", {keys::down, keys::right, bios_key_for('x')}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -138,11 +139,11 @@ TEST_P(HelpRouteTest, TheMenuFindsTheCursorAsItWasBeforeHelp) {
   EXPECT_EQ(machine_display().text.cursor_shape, 0x0607);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, HelpRouteTest,
-    ::testing::Values(RouteCase{"f1", {keys::f1}}, RouteCase{"hot_key", {bios_key_for('h')}},
-                      RouteCase{"enter", {keys::up, keys::up, keys::enter}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Routes, HelpRouteTest,
+                         ::testing::Values(RouteCase{"f1", {keys::f1}},
+                                           RouteCase{"hot_key", {bios_key_for('h')}},
+                                           RouteCase{"enter", {keys::up, keys::up, keys::enter}}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace hdy

@@ -1,9 +1,9 @@
 // Letters: which keys show a sign, which hand it shows, and what stays on the screen.
-#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "render/sign_screen.h"
 #include "tests/modes/mode_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy {
 namespace {
@@ -62,15 +62,17 @@ TEST_P(LettersIgnoreTest, LeavesTheLastSignAsItWas) {
   EXPECT_EQ(host.keys_left(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, LettersIgnoreTest,
-    ::testing::Values(Ignored{"space", keys::space}, Ignored{"full_stop", 0x342E},
-                      Ignored{"enter", keys::enter}, Ignored{"backspace", keys::backspace},
-                      Ignored{"tab", keys::tab}, Ignored{"up", keys::up}, Ignored{"down", keys::down},
-                      Ignored{"left", keys::left}, Ignored{"right", keys::right},
-                      Ignored{"f1", keys::f1}, Ignored{"ctrl_a", 0x1E01},
-                      Ignored{"code_130", 0x0082}, Ignored{"code_225", 0x00E1}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, LettersIgnoreTest,
+                         ::testing::Values(Ignored{"space", keys::space},
+                                           Ignored{"full_stop", 0x342E},
+                                           Ignored{"enter", keys::enter},
+                                           Ignored{"backspace", keys::backspace},
+                                           Ignored{"tab", keys::tab}, Ignored{"up", keys::up},
+                                           Ignored{"down", keys::down}, Ignored{"left", keys::left},
+                                           Ignored{"right", keys::right}, Ignored{"f1", keys::f1},
+                                           Ignored{"ctrl_a", 0x1E01}, Ignored{"code_130", 0x0082},
+                                           Ignored{"code_225", 0x00E1}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LettersTest, BeforeTheFirstKeyOnlyThePromptsAreShown) {
   start(Adapter::vga);
@@ -86,7 +88,9 @@ TEST_F(LettersTest, BeforeTheFirstKeyOnlyThePromptsAreShown) {
 
 TEST_F(LettersTest, KeysTypedTogetherCountAsTheFirstOnly) {
   start(Adapter::vga);
-  host.burst({bios_key_for('S'), bios_key_for('W'), bios_key_for('Y')}).snap("burst").key(keys::esc);
+  host.burst({bios_key_for('S'), bios_key_for('W'), bios_key_for('Y')})
+      .snap("burst")
+      .key(keys::esc);
   run_in_graphics(letters_mode);
   EXPECT_EQ(sign_of(shot("burst")), sign_of(sign_alone("S")));
   EXPECT_EQ(host.keys_left(), 0u);
@@ -113,14 +117,16 @@ bool ink_near(const GraphicsScreen& s, int x, int y) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
       const int px = x + dx, py = y + dy;
-      if (px >= 0 && py >= 0 && px < s.width && py < s.height && s.pixels[size_t(py * s.width + px)])
+      if (px >= 0 && py >= 0 && px < s.width && py < s.height &&
+          s.pixels[size_t(py * s.width + px)])
         return true;
     }
   return false;
 }
 
 // Every ink pixel of `a`, reflected about x = axis, meets ink of `b` within a pixel.
-int unmatched_after_mirroring(const GraphicsScreen& a, const GraphicsScreen& b, int axis, const Area& area) {
+int unmatched_after_mirroring(const GraphicsScreen& a, const GraphicsScreen& b, int axis,
+                              const Area& area) {
   int misses = 0;
   for (auto [x, y] : ink_points(a, area))
     if (!ink_near(b, 2 * axis - x, y)) ++misses;
@@ -151,8 +157,10 @@ TEST_P(LettersMirrorTest, TheLeftHandIsTheRightHandReflectedAboutTheSignCentre) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, LettersMirrorTest,
-                         ::testing::Values(MirrorCase{Adapter::vga, 'R'}, MirrorCase{Adapter::vga, 'Y'},
-                                           MirrorCase{Adapter::ega, 'P'}, MirrorCase{Adapter::cga, 'Q'}));
+                         ::testing::Values(MirrorCase{Adapter::vga, 'R'},
+                                           MirrorCase{Adapter::vga, 'Y'},
+                                           MirrorCase{Adapter::ega, 'P'},
+                                           MirrorCase{Adapter::cga, 'Q'}));
 
 TEST_F(LettersTest, DigitsLookTheSameForEitherHand) {
   start(Adapter::vga);

@@ -21,10 +21,8 @@ struct Preset {
   int16_t detected_driver, detected_mode, driver, mode, hand_size, hand_color;
 };
 constexpr Preset presets[] = {
-    {Adapter::cga, 1, 0, 1, 0, 3, 3},
-    {Adapter::mcga, 1, 0, 1, 0, 3, 3},
-    {Adapter::ega, 3, 1, 3, 1, 5, 14},
-    {Adapter::vga, 9, 2, 9, 2, 6, 14},
+    {Adapter::cga, 1, 0, 1, 0, 3, 3},   {Adapter::mcga, 1, 0, 1, 0, 3, 3},
+    {Adapter::ega, 3, 1, 3, 1, 5, 14},  {Adapter::vga, 9, 2, 9, 2, 6, 14},
     {Adapter::none, -1, 0, 1, 0, 3, 3},
 };
 
@@ -69,7 +67,9 @@ int ink_count(const std::vector<uint8_t>& pixels) {
   return int(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }));
 }
 
-void ModeTest::start(Adapter adapter) { start(adapter, recorder); }
+void ModeTest::start(Adapter adapter) {
+  start(adapter, recorder);
+}
 
 void ModeTest::start(Adapter adapter, Host& attached) {
   host.set_adapter(adapter);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "config/config.h"
+#include "host/scripted/scripted_host.h"
 #include "tests/support/forwarding_host.h"
 #include "tests/support/run_program.h"
-#include "host/scripted/scripted_host.h"
 
 namespace hdy {
 

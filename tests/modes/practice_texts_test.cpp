@@ -36,7 +36,8 @@ bool plain_ascii(const std::string& text) {
 TEST(PracticeTexts, TheDefaultAndTheGradedTextsAreShipped) {
   std::vector<std::string> names;
   for (const fs::path& text : shipped_texts()) names.push_back(text.filename().string());
-  for (const char* name : {"HDY.TXT", "WORDS.TXT", "NAMES.TXT", "DOUBLE.TXT", "NUMBERS.TXT", "SENTENCE.TXT"})
+  for (const char* name :
+       {"HDY.TXT", "WORDS.TXT", "NAMES.TXT", "DOUBLE.TXT", "NUMBERS.TXT", "SENTENCE.TXT"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
@@ -47,7 +48,8 @@ TEST(PracticeTexts, EachIsInstalledPlainAsciiAndFitsTheTextBuffer) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(std::regex_match(name, short_name));
     EXPECT_TRUE(plain_ascii(content));
-    const auto characters = content.size() - size_t(std::count(content.begin(), content.end(), '\r'));
+    const auto characters =
+        content.size() - size_t(std::count(content.begin(), content.end(), '\r'));
     EXPECT_GT(characters, 0u);
     EXPECT_LE(characters, 3999u);
     EXPECT_EQ(read_file(fs::path(HANDORY_BINARY_DIR) / "data" / name), content);

@@ -1,13 +1,13 @@
 // Quiz: the letters it asks, how answers are judged and shown, the bell and the pause.
 #include <set>
 
-#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "modes/quiz_random.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "tests/modes/mode_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy {
 namespace {
@@ -23,7 +23,9 @@ std::string letters_asked(int64_t seconds, size_t count, bool left_hand) {
   return letters;
 }
 
-char other_case(char c) { return char(c ^ 0x20); }
+char other_case(char c) {
+  return char(c ^ 0x20);
+}
 
 // A letter that is neither of these.
 char unlike(char a, char b = 0) {
@@ -86,13 +88,18 @@ TEST_P(QuizRightTest, ARightAnswerInEitherCaseIsCorrectForOneSecondThenTheNextLe
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, QuizRightTest,
-                         ::testing::Values(HandCase{0, false}, HandCase{0, true}, HandCase{1, false},
-                                           HandCase{1, true}));
+                         ::testing::Values(HandCase{0, false}, HandCase{0, true},
+                                           HandCase{1, false}, HandCase{1, true}));
 
 TEST_F(QuizTest, AWrongAnswerRingsAndTheSameSignStaysUntilEsc) {
   start_quiz(Adapter::ega, 0);
   const char wrong1 = unlike(asked[0]), wrong2 = unlike(asked[0], wrong1);
-  host.snap("asked").type(std::string(1, other_case(wrong1))).snap("wrong").type(std::string(1, wrong2)).snap("wrong again").key(keys::esc);
+  host.snap("asked")
+      .type(std::string(1, other_case(wrong1)))
+      .snap("wrong")
+      .type(std::string(1, wrong2))
+      .snap("wrong again")
+      .key(keys::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(host.bells(), 2);
   EXPECT_EQ(sign_of(shot("wrong")), sign_of(shot("asked")));
@@ -127,21 +134,25 @@ class QuizIgnoreTest : public QuizTest, public ::testing::WithParamInterface<Ign
 // The arrows' second codes would be letters (H, P, K, M) if they were not drained.
 TEST_P(QuizIgnoreTest, KeysThatAreNotLettersDoNothing) {
   start_quiz(Adapter::vga, 0);
-  host.type(std::string(1, unlike(asked[0]))).snap("before").key(GetParam().key).snap("after")
+  host.type(std::string(1, unlike(asked[0])))
+      .snap("before")
+      .key(GetParam().key)
+      .snap("after")
       .key(keys::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(shot("after").pixels, shot("before").pixels);
   EXPECT_EQ(host.bells(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, QuizIgnoreTest,
-    ::testing::Values(Ignored{"digit", 0x0231}, Ignored{"space", keys::space},
-                      Ignored{"enter", keys::enter}, Ignored{"backspace", keys::backspace},
-                      Ignored{"comma", 0x332C}, Ignored{"up", keys::up}, Ignored{"down", keys::down},
-                      Ignored{"left", keys::left}, Ignored{"right", keys::right},
-                      Ignored{"f1", keys::f1}, Ignored{"code_193", 0x00C1}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, QuizIgnoreTest,
+                         ::testing::Values(Ignored{"digit", 0x0231}, Ignored{"space", keys::space},
+                                           Ignored{"enter", keys::enter},
+                                           Ignored{"backspace", keys::backspace},
+                                           Ignored{"comma", 0x332C}, Ignored{"up", keys::up},
+                                           Ignored{"down", keys::down}, Ignored{"left", keys::left},
+                                           Ignored{"right", keys::right}, Ignored{"f1", keys::f1},
+                                           Ignored{"code_193", 0x00C1}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(QuizTest, AKeyTypedDuringThePauseAnswersTheNextLetterAndFurtherOnesAreDropped) {
   start_quiz(Adapter::vga, 0);
@@ -149,7 +160,8 @@ TEST_F(QuizTest, AKeyTypedDuringThePauseAnswersTheNextLetterAndFurtherOnesAreDro
   host.type(std::string(1, asked[0]))
       .key_at(400, bios_key_for(asked[1]))
       .key_at(600, bios_key_for(dropped))
-      .snap("third").key(keys::esc);
+      .snap("third")
+      .key(keys::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(host.bells(), 0);
   EXPECT_EQ(host.now(), 2 * (1000u + clear_break_ms));

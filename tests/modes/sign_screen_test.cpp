@@ -1,12 +1,13 @@
 // Entering graphics: the layout per adapter, the clamp, the hand colours, the two text styles
 // and the fatal paths.
-#include "tests/support/screen_text.h"
+#include "render/sign_screen.h"
+
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "render/graphics/graphics.h"
-#include "render/sign_screen.h"
 #include "shell/shell.h"
 #include "tests/modes/mode_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy {
 namespace {
@@ -53,10 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"ega", Adapter::ega, 3, 1, 3, 1, 640, 350, {320, 165, 340}, 14},
         LayoutCase{"vga", Adapter::vga, 9, 2, 9, 2, 640, 480, {320, 230, 470}, 14},
         LayoutCase{"mcga_counts_as_cga", Adapter::mcga, 1, 0, 1, 0, 320, 200, {160, 90, 190}, 8},
-        LayoutCase{"vga_configured_on_ega", Adapter::ega, 9, 2, 3, 1, 640, 350, {320, 165, 340}, 14},
+        LayoutCase{
+            "vga_configured_on_ega", Adapter::ega, 9, 2, 3, 1, 640, 350, {320, 165, 340}, 14},
         LayoutCase{"ega_configured_on_cga", Adapter::cga, 3, 1, 1, 0, 320, 200, {160, 90, 190}, 8},
         LayoutCase{"cga_configured_on_vga", Adapter::vga, 1, 0, 1, 0, 320, 200, {160, 90, 190}, 8},
-        LayoutCase{"ega_configured_on_vga", Adapter::vga, 3, 1, 3, 1, 640, 350, {320, 165, 340}, 14},
+        LayoutCase{
+            "ega_configured_on_vga", Adapter::vga, 3, 1, 3, 1, 640, 350, {320, 165, 340}, 14},
         // A driver of no adapter (an empty HDY.CFG gives 0) lets the library choose the screen.
         LayoutCase{"driver_zero_detects", Adapter::vga, 0, 0, 9, 2, 640, 480, {320, 230, 470}, 14}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -186,7 +189,8 @@ TEST(SignScreenProgramTest, NoAdapterEndsTheFirstGraphicsModeWithStatusOne) {
   EXPECT_EQ(run_handory(host), 1);
   EXPECT_EQ(screen_text(host.snapshot("menu").text, 35, 6, 7), "Letters");
   EXPECT_EQ(screen_text(machine_display().text, 1, 3, 20), "Error loading driver");
-  EXPECT_EQ(screen_row(machine_display().text, 2), std::string(80, ' ')) << "the whole screen is cleared";
+  EXPECT_EQ(screen_row(machine_display().text, 2), std::string(80, ' '))
+      << "the whole screen is cleared";
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // Textfile: reading the file as a DOS text file, spelling it at its pace, and the missing file.
+#include "modes/textfile.h"
+
 #include <cstring>
 #include <filesystem>
 
-#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
-#include "modes/textfile.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
-#include "textui/console/console.h"
 #include "tests/modes/mode_fixture.h"
+#include "tests/support/screen_text.h"
+#include "textui/console/console.h"
 
 namespace hdy {
 namespace {
@@ -22,7 +23,8 @@ class TextfileTest : public ModeTest {
   }
   void name_file(const char* name) {
     std::memset(config.text_file_name, 0, sizeof config.text_file_name);
-    std::memcpy(config.text_file_name, name, std::min(std::strlen(name), sizeof config.text_file_name));
+    std::memcpy(config.text_file_name, name,
+                std::min(std::strlen(name), sizeof config.text_file_name));
   }
   // The sign each pause showed, compared with each expected character drawn alone; the prompt
   // stands on every one. Between two characters the cleared screen shows for a break.
@@ -75,10 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{"hello_right", "Hello", 0, "HELLO"},
                       FileCase{"hello_left", "Hello", 1, "hello"},
                       FileCase{"crlf_is_one_pause", "Ab\r\ncd\r\n", 0, "AB\nCD\n"},
-                      FileCase{"ctrl_z_ends_the_file", "AB\x1A" "CD", 0, "AB"},
+                      FileCase{"ctrl_z_ends_the_file",
+                               "AB\x1A"
+                               "CD",
+                               0, "AB"},
                       FileCase{"zero_byte_ends_the_spelling", "AB\0CD"s, 0, "AB"},
-                      FileCase{"empty_file", "", 0, ""},
-                      FileCase{"only_ctrl_z", "\x1A", 1, ""},
+                      FileCase{"empty_file", "", 0, ""}, FileCase{"only_ctrl_z", "\x1A", 1, ""},
                       FileCase{"punctuation_and_high_codes", "a,\x90\xFF\t1", 1, "a,\x90\xFF\t1"},
                       FileCase{"digits_for_either_hand", "5 7", 1, "5 7"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -142,12 +146,13 @@ TEST_P(TextfileEscTest, EscStopsAfterTheCharacterShownAndOtherKeysAreTakenOnePer
 constexpr uint16_t key_q = 0x1071;
 INSTANTIATE_TEST_SUITE_P(
     Keys, TextfileEscTest,
-    ::testing::Values(EscCase{"esc_during_the_first", {{150, keys::esc}}, 1},
-                      EscCase{"esc_during_the_third", {{900, keys::esc}}, 3},
-                      EscCase{"two_keys_then_esc_together", {{50, key_q}, {60, key_q}, {70, keys::esc}}, 3},
-                      // An arrow is two codes, 0 and its scan code, one per character.
-                      EscCase{"arrow_then_esc", {{50, keys::up}, {60, keys::esc}}, 3},
-                      EscCase{"esc_during_the_last", {{2700, keys::esc}}, 8}),
+    ::testing::Values(
+        EscCase{"esc_during_the_first", {{150, keys::esc}}, 1},
+        EscCase{"esc_during_the_third", {{900, keys::esc}}, 3},
+        EscCase{"two_keys_then_esc_together", {{50, key_q}, {60, key_q}, {70, keys::esc}}, 3},
+        // An arrow is two codes, 0 and its scan code, one per character.
+        EscCase{"arrow_then_esc", {{50, keys::up}, {60, keys::esc}}, 3},
+        EscCase{"esc_during_the_last", {{2700, keys::esc}}, 8}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct MissingCase {
@@ -155,7 +160,8 @@ struct MissingCase {
   const char* configured;
 };
 
-class TextfileMissingTest : public TextfileTest, public ::testing::WithParamInterface<MissingCase> {};
+class TextfileMissingTest : public TextfileTest,
+                            public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(TextfileMissingTest, ShowsTheAlertBoxAndTakesOneKeyWithThoseTypedAhead) {
   std::filesystem::create_directory(dir.path() / "SUB");
@@ -256,7 +262,8 @@ TEST(TextfileProgramTest, TheSampleTextIsSpelledAndEscReturnsToTheMenu) {
   ScriptedHost host;
   host.type("T").key_at(1800, keys::esc).snap("menu").type("E");
   EXPECT_EQ(run_handory(host), 0);
-  EXPECT_EQ(host.now(), 4 * (500u + clear_break_ms)) << "four characters of 500 ms and their breaks";
+  EXPECT_EQ(host.now(), 4 * (500u + clear_break_ms))
+      << "four characters of 500 ms and their breaks";
   EXPECT_FALSE(host.snapshot("menu").graphics);
   EXPECT_EQ(attribute_at(host.snapshot("menu").text, 35, 8), 0x5E) << "Textfile highlighted";
 }

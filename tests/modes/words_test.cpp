@@ -1,9 +1,9 @@
 // Words: the line editor's limits and keys, and both ways of spelling what was typed.
-#include "tests/support/screen_text.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "render/sign_screen.h"
 #include "tests/modes/mode_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy {
 namespace {
@@ -13,7 +13,9 @@ class WordsTest : public ModeTest {
   const GraphicsScreen& shot(const std::string& name) { return host.snapshot(name).gfx; }
   int text_x() const { return config.graph_driver == 1 ? 80 : 155; }
   // The typed text as it stands right of the label.
-  std::vector<uint8_t> typed_of(const GraphicsScreen& s) { return pixels_in(s, prompt_line_from(text_x())); }
+  std::vector<uint8_t> typed_of(const GraphicsScreen& s) {
+    return pixels_in(s, prompt_line_from(text_x()));
+  }
   std::vector<uint8_t> typed_alone(const std::string& text) {
     return typed_of(prompt_alone(text_x(), sign_layout.prompt_y, text));
   }
@@ -38,7 +40,12 @@ TEST_P(WordsLimitTest, KeysPastTheLimitAreIgnoredAndBackspaceStillWorks) {
   start(GetParam().machine);
   const size_t limit = GetParam().limit;
   const std::string text = letters_digits_spaces(limit + 5);
-  host.type(text).snap("full").key(keys::backspace).snap("shorter").type("z").snap("again")
+  host.type(text)
+      .snap("full")
+      .key(keys::backspace)
+      .snap("shorter")
+      .type("z")
+      .snap("again")
       .key(keys::esc);
   run_in_graphics(words_mode_whole);
   EXPECT_EQ(typed_of(shot("full")), typed_alone(text.substr(0, limit)));
@@ -53,8 +60,16 @@ INSTANTIATE_TEST_SUITE_P(Adapters, WordsLimitTest,
 
 TEST_F(WordsTest, LettersTurnUpperCaseAndOtherKeysCannotBeTyped) {
   start(Adapter::vga);
-  host.type("ab,.;/-'").key(keys::up).key(keys::f1).key(keys::left).key(keys::tab).key(keys::del)
-      .key(0x0082).type("c9").snap("typed").key(keys::esc);
+  host.type("ab,.;/-'")
+      .key(keys::up)
+      .key(keys::f1)
+      .key(keys::left)
+      .key(keys::tab)
+      .key(keys::del)
+      .key(0x0082)
+      .type("c9")
+      .snap("typed")
+      .key(keys::esc);
   run_in_graphics(words_mode_whole);
   EXPECT_EQ(typed_of(shot("typed")), typed_alone("ABC9"));
 }
@@ -73,8 +88,14 @@ TEST_F(WordsTest, PromptsAreDrawnWhileTyping) {
 TEST_F(WordsTest, BackspaceOnAnEmptyLineLeavesTheHandsAndOnTextClearsThem) {
   start(Adapter::vga);
   config.hand_size = 2;
-  host.type("HI\r").snap("shown").key(keys::backspace).snap("empty backspace").type("A")
-      .key(keys::backspace).snap("cleared").key(keys::esc);
+  host.type("HI\r")
+      .snap("shown")
+      .key(keys::backspace)
+      .snap("empty backspace")
+      .type("A")
+      .key(keys::backspace)
+      .snap("cleared")
+      .key(keys::esc);
   run_in_graphics(words_mode_whole);
   EXPECT_EQ(signs_of(shot("shown")), signs_of(sign_alone("HI")));
   EXPECT_EQ(shot("empty backspace").pixels, shot("shown").pixels);
@@ -164,8 +185,11 @@ class WordsDropTest : public WordsTest, public ::testing::WithParamInterface<Dro
 TEST_P(WordsDropTest, KeysTypedWhileTheHandsShowAreDropped) {
   start(Adapter::vga);
   config.hand_size = 2;
-  host.type("HI\r").key_at(100, bios_key_for('X')).key_at(400, bios_key_for('Y'))
-      .snap("next").key(keys::esc);
+  host.type("HI\r")
+      .key_at(100, bios_key_for('X'))
+      .key_at(400, bios_key_for('Y'))
+      .snap("next")
+      .key(keys::esc);
   run_in_graphics(GetParam().mode);
   EXPECT_EQ(ink_count(typed_of(shot("next"))), 0);
   EXPECT_EQ(ink_count(signs_of(shot("next"))) > 0, GetParam().hands_stay);

@@ -2,6 +2,8 @@
 // after Setup's Y saved the record and then changed a colour before the next key read, and the
 // watch, which took only the configuration in memory as the saved record, cried wolf. It now
 // takes what each save wrote, checked as the save returns.
+#include "tests/monkey/config_file_watch.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 
 #include "host/common/posix_storage.h"
 #include "tests/support/run_program.h"
-#include "tests/monkey/config_file_watch.h"
 
 namespace hdy::monkey {
 namespace {
@@ -18,7 +19,9 @@ const std::string first(41, 'a'), second(41, 'b');
 
 class ConfigFileWatchTest : public ::testing::Test {
  protected:
-  void save(const std::string& bytes) { storage.replace_file("HDY.CFG", {bytes.begin(), bytes.end()}); }
+  void save(const std::string& bytes) {
+    storage.replace_file("HDY.CFG", {bytes.begin(), bytes.end()});
+  }
   TempWorkDir dir;
   PosixStorage folder;
   ConfigFileWatch watch;

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "tests/support/forwarding_host.h"
 #include "host/scripted/scripted_host.h"
 #include "tests/monkey/config_file_watch.h"
 #include "tests/monkey/monkey_keys.h"
+#include "tests/support/forwarding_host.h"
 
 namespace hdy::monkey {
 

@@ -9,12 +9,12 @@
 #include <map>
 #include <string>
 
-#include "tests/support/run_program.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
 #include "tests/monkey/monkey_host.h"
 #include "tests/monkey/monkey_world.h"
 #include "tests/monkey/program_ends.h"
+#include "tests/support/run_program.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>

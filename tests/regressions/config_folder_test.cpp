@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "tests/support/run_program.h"
-#include "tests/support/screen_text.h"
 #include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
+#include "tests/support/run_program.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy {
 namespace {

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(ControlKeys, BiosKey,
                                          KeyCase{"Del", SDL_SCANCODE_DELETE, none, 0x5300},
                                          KeyCase{"Del with Num Lock", SDL_SCANCODE_DELETE, num,
                                                  0x5300}),
-    test::CaseName());
+                         test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, BiosKey,
                          testing::Values(KeyCase{"F1", SDL_SCANCODE_F1, none, 0x3B00},
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(FunctionKeys, BiosKey,
                                          KeyCase{"Ctrl+F1", SDL_SCANCODE_F1, ctrl, 0x5E00},
                                          KeyCase{"Alt+F10", SDL_SCANCODE_F10, alt, 0x7100},
                                          KeyCase{"Shift+F12", SDL_SCANCODE_F12, shift, 0x8800}),
-    test::CaseName());
+                         test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Keypad, BiosKey,
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(KeysWithoutAWord, BiosKey,
                                          KeyCase{"Ctrl+1", SDL_SCANCODE_1, ctrl, 0},
                                          KeyCase{"past the last scancode",
                                                  SDL_Scancode(SDL_NUM_SCANCODES), none, 0}),
-    test::CaseName());
+                         test::CaseName());
 
 // Stated in alphabetical order, apart from the table's keyboard order, so a slip in either shows.
 TEST(BiosKeyLetters, EachLetterCarriesItsSetOneScanCode) {

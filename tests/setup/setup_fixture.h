@@ -6,8 +6,8 @@
 #include <string>
 
 #include "config/setup.h"
-#include "tests/support/screen_text.h"
 #include "tests/config/config_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace hdy {
 

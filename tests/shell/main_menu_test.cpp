@@ -1,11 +1,11 @@
 // Start-up, the title screen, the main menu loop and the exit.
 #include <gtest/gtest.h>
 
+#include "machine/machine.h"
 #include "render/graphics/detected_adapter.h"
+#include "shell/shell.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
-#include "machine/machine.h"
-#include "shell/shell.h"
 
 namespace hdy {
 namespace {
@@ -41,8 +41,10 @@ TEST_F(MainMenuTest, TitleScreenAndMenuStandWhereTheyBelong) {
   EXPECT_EQ(screen_text(s, 20, 2, 15), "**  Handory  **");
   EXPECT_EQ(screen_text(s, 39, 16, 2), "by");
   EXPECT_EQ(screen_text(s, 18, 24, 45), "Use arrow keys to select, then press <ENTER>.");
-  const char* labels[] = {"Letters", "Words", "Textfile", "Quiz", "Dictionary", "Setup", "Help (F1)", "Exit"};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(screen_text(s, 35, 6 + i, int(strlen(labels[i]))), labels[i]);
+  const char* labels[] = {"Letters",    "Words", "Textfile",  "Quiz",
+                          "Dictionary", "Setup", "Help (F1)", "Exit"};
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(screen_text(s, 35, 6 + i, int(strlen(labels[i]))), labels[i]);
   EXPECT_EQ(s.character(31, 4), 0xC9);
   EXPECT_EQ(s.character(46, 13), 0xBC);
   EXPECT_EQ(highlighted(host.snapshot("menu")), "Letters   ");
@@ -58,8 +60,14 @@ TEST_F(MainMenuTest, EscTwiceThenEnterEndsWithStatusZero) {
 }
 
 TEST_F(MainMenuTest, ArrowsMoveTheBarAndTheLastChoiceIsHighlightedAgain) {
-  host.key(keys::down).key(keys::down).snap("two down").key(keys::up).key(keys::up).key(keys::up)
-      .snap("wrapped").key(keys::enter);
+  host.key(keys::down)
+      .key(keys::down)
+      .snap("two down")
+      .key(keys::up)
+      .key(keys::up)
+      .key(keys::up)
+      .snap("wrapped")
+      .key(keys::enter);
   EXPECT_EQ(run_handory(host), 0);  // Up from Letters wraps to Exit
   EXPECT_EQ(highlighted(host.snapshot("two down")), "Textfile  ");
   EXPECT_EQ(highlighted(host.snapshot("wrapped")), "Exit      ");
@@ -78,8 +86,18 @@ TEST_F(MainMenuTest, ExitLeavesLightGreyOnBlackWithTheStartCursor) {
 
 TEST_F(MainMenuTest, HelpLeavesTheBarOnLettersAfterF1AndOnHelpAfterItsEntry) {
   // 'x' closes a help page; where there is no page the menu ignores it.
-  host.key(keys::f1).type("xx").snap("after F1").type("h").type("xx").snap("after H")
-      .key(keys::down).key(keys::up).key(keys::enter).type("xx").snap("after Enter").type("E");
+  host.key(keys::f1)
+      .type("xx")
+      .snap("after F1")
+      .type("h")
+      .type("xx")
+      .snap("after H")
+      .key(keys::down)
+      .key(keys::up)
+      .key(keys::enter)
+      .type("xx")
+      .snap("after Enter")
+      .type("E");
   EXPECT_EQ(run_handory(host), 0);
   EXPECT_EQ(highlighted(host.snapshot("after F1")), "Letters   ");
   EXPECT_EQ(highlighted(host.snapshot("after H")), "Help (F1) ");

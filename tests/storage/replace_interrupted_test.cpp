@@ -54,8 +54,10 @@ struct StepCase {
   const char* name;
   ReplaceStep step;
 };
-const StepCase steps[] = {{"Created", ReplaceStep::created}, {"Written", ReplaceStep::written},
-                          {"Flushed", ReplaceStep::flushed}, {"Named", ReplaceStep::named},
+const StepCase steps[] = {{"Created", ReplaceStep::created},
+                          {"Written", ReplaceStep::written},
+                          {"Flushed", ReplaceStep::flushed},
+                          {"Named", ReplaceStep::named},
                           {"Renamed", ReplaceStep::renamed}};
 
 struct StepName {
@@ -105,7 +107,8 @@ TEST(LeftoverTemporaries, GoAtStartWhenTheirProcessHasEnded) {
   waitpid(ended, nullptr, 0);
   const std::string gone = "HDY.CFG.hdy-" + std::to_string(ended) + "-1";
   const std::string running = "HDY.CFG.hdy-" + std::to_string(getppid()) + "-1";
-  for (const std::string& name : {gone, running, std::string("HDY.CFG.a1B2c3"), std::string("HDY.CFG")})
+  for (const std::string& name :
+       {gone, running, std::string("HDY.CFG.a1B2c3"), std::string("HDY.CFG")})
     dir.write(name, old_bytes);
   PosixStorage started;
   started.read_file("hdy.cfg", 0, 41);

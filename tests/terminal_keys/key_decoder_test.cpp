@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(NonAsciiText, Sequence,
                                                       "\xc3"
                                                       "a",
                                                       {0x1E61}}),
-    test::CaseName());
+                         test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Pastes, Sequence,

@@ -11,8 +11,8 @@ namespace {
 // The request is read whole in any terminal down to 20x5: every word, no line past the right
 // edge, no row past the bottom.
 TEST(EnlargeRequest, FitsWholeDownToTwentyByFive) {
-  for (const tty::Size size : {tty::Size{79, 24}, tty::Size{60, 20}, tty::Size{30, 8},
-                               tty::Size{20, 5}}) {
+  for (const tty::Size size :
+       {tty::Size{79, 24}, tty::Size{60, 20}, tty::Size{30, 8}, tty::Size{20, 5}}) {
     const std::string out = enlarge_request(size);
     const std::regex placed("\x1b\\[(\\d+);(\\d+)H([^\x1b]*)");
     std::string words;

@@ -71,7 +71,9 @@ struct CharsetCase {
   bool addressable;
 };
 
-void PrintTo(const CharsetCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const CharsetCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Characters : public testing::TestWithParam<CharsetCase> {};
 
@@ -88,17 +90,22 @@ TEST_P(Characters, FollowTheLocaleAndTheTerminal) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, Characters,
     testing::Values(
-        CharsetCase{"UTF-8 xterm", {{"TERM", "xterm"}, {"LANG", "en_US.UTF-8"}}, Charset::unicode,
+        CharsetCase{
+            "UTF-8 xterm", {{"TERM", "xterm"}, {"LANG", "en_US.UTF-8"}}, Charset::unicode, true},
+        CharsetCase{"utf8 spelled small",
+                    {{"TERM", "xterm"}, {"LC_CTYPE", "de_DE.utf8"}},
+                    Charset::unicode,
                     true},
-        CharsetCase{"utf8 spelled small", {{"TERM", "xterm"}, {"LC_CTYPE", "de_DE.utf8"}},
-                    Charset::unicode, true},
         CharsetCase{"LANG=C", {{"TERM", "xterm"}, {"LANG", "C"}}, Charset::ascii, true},
         CharsetCase{"LC_ALL=C over a UTF-8 LANG",
-                    {{"TERM", "xterm"}, {"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, Charset::ascii,
+                    {{"TERM", "xterm"}, {"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}},
+                    Charset::ascii,
                     true},
         CharsetCase{"no locale", {{"TERM", "xterm"}}, Charset::ascii, true},
-        CharsetCase{"Linux console in UTF-8", {{"TERM", "linux"}, {"LANG", "C.UTF-8"}},
-                    Charset::console_font, true},
+        CharsetCase{"Linux console in UTF-8",
+                    {{"TERM", "linux"}, {"LANG", "C.UTF-8"}},
+                    Charset::console_font,
+                    true},
         CharsetCase{"Linux console in C", {{"TERM", "linux"}, {"LANG", "C"}}, Charset::ascii, true},
         CharsetCase{"dumb", {{"TERM", "dumb"}, {"LANG", "C.UTF-8"}}, Charset::unicode, false},
         CharsetCase{"no TERM", {{"LANG", "C.UTF-8"}}, Charset::unicode, false}),

@@ -1,13 +1,14 @@
 // Pop-up boxes and colour pairs.
+#include "textui/box.h"
+
 #include <gtest/gtest.h>
 
 #include "config/config.h"
 #include "config/config_colors.h"
 #include "host/scripted/scripted_host.h"
+#include "machine/machine.h"
 #include "shell/program_state.h"
 #include "tests/support/screen_text.h"
-#include "machine/machine.h"
-#include "textui/box.h"
 #include "textui/console/console.h"
 
 namespace hdy {

@@ -1,4 +1,6 @@
 // The menu engine: list and grid moves, hot keys, F1, Esc and the cursor shape.
+#include "textui/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,12 +9,11 @@
 #include "config/config.h"
 #include "config/config_colors.h"
 #include "host/scripted/scripted_host.h"
+#include "machine/machine.h"
 #include "shell/program_state.h"
 #include "tests/support/screen_text.h"
-#include "machine/machine.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
-#include "textui/menu.h"
 
 namespace hdy {
 namespace {
@@ -34,7 +35,8 @@ class MenuTest : public ::testing::Test {
     labels_.clear();
     for (int i = 0; i < count; ++i) labels_.push_back(std::string("W").append(std::to_string(i)));
     menu_clear(color_pairs());
-    for (int i = 0; i < count; ++i) menu_add_item(4 + i / 5, 2 + 16 * (i % 5), labels_[size_t(i)].c_str());
+    for (int i = 0; i < count; ++i)
+      menu_add_item(4 + i / 5, 2 + 16 * (i % 5), labels_[size_t(i)].c_str());
   }
   // The item highlighted while the engine waits, read from the bar's colours.
   int highlighted(const std::string& snap) {
@@ -47,13 +49,19 @@ class MenuTest : public ::testing::Test {
   std::vector<std::string> labels_;
 };
 
-const std::vector<std::string> main_labels = {"Letters", "Words", "Textfile", "Quiz", "Dictionary",
-                                              "Setup", "Help (F1)", "Exit"};
+const std::vector<std::string> main_labels = {"Letters",    "Words", "Textfile",  "Quiz",
+                                              "Dictionary", "Setup", "Help (F1)", "Exit"};
 
 TEST_F(MenuTest, ListWrapsUpAndDownAndIgnoresLeftRight) {
   list_of(main_labels);
-  host.key(keys::up).snap("up").key(keys::down).snap("down").key(keys::left).key(keys::right)
-      .snap("lr").key(keys::enter);
+  host.key(keys::up)
+      .snap("up")
+      .key(keys::down)
+      .snap("down")
+      .key(keys::left)
+      .key(keys::right)
+      .snap("lr")
+      .key(keys::enter);
   EXPECT_EQ(menu_select(1, list_mode, 1), 1);
   EXPECT_EQ(highlighted("up"), 7);
   EXPECT_EQ(highlighted("down"), 0);
@@ -85,8 +93,8 @@ TEST_F(MenuTest, HotKeysFoldExactlyTheLettersAToZ) {
     int result;
     bool chooses;  // false: the key is passed over and Enter chooses
   };
-  for (const Case& c : {Case{"z", 2, true}, Case{"a", 1, true}, Case{"`", 1, false},
-                        Case{"{", 1, false}}) {
+  for (const Case& c :
+       {Case{"z", 2, true}, Case{"a", 1, true}, Case{"`", 1, false}, Case{"{", 1, false}}) {
     list_of({"Alpha", "Zulu", "@ at", "[ bracket"});
     host.type(c.key);
     if (!c.chooses) host.key(keys::enter);

@@ -1,7 +1,6 @@
-#include "host/web/web_keys.h"
-
 #include <gtest/gtest.h>
 
+#include "host/web/web_keys.h"
 #include "tests/support/case_name.h"
 
 namespace hdy {
@@ -60,27 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NamedKeys, WebBiosKey,
-    testing::Values(KeyCase{"Esc", "Escape", 0, none, 0x011B},
-                    KeyCase{"Enter", "Enter", 0, none, 0x1C0D},
-                    KeyCase{"Ctrl+Enter", "Enter", 0, ctrl, 0x1C0A},
-                    KeyCase{"Backspace", "Backspace", 0, none, 0x0E08},
-                    KeyCase{"Tab", "Tab", 0, none, 0x0F09},
-                    KeyCase{"Shift+Tab", "Tab", 0, shift, 0x0F00},
-                    KeyCase{"F1", "F1", 0, none, 0x3B00},
-                    KeyCase{"Shift+F1", "F1", 0, shift, 0x5400},
-                    KeyCase{"Alt+F10", "F10", 0, alt, 0x7100},
-                    KeyCase{"F12", "F12", 0, none, 0x8600},
-                    KeyCase{"Up", "ArrowUp", 0, none, 0x4800},
-                    KeyCase{"Down", "ArrowDown", 0, none, 0x5000},
-                    KeyCase{"Left", "ArrowLeft", 0, none, 0x4B00},
-                    KeyCase{"Right", "ArrowRight", 0, none, 0x4D00},
-                    KeyCase{"Ctrl+Right", "ArrowRight", 0, ctrl, 0x7400},
-                    KeyCase{"Home", "Home", 0, none, 0x4700},
-                    KeyCase{"PgDn", "PageDown", 0, none, 0x5100},
-                    KeyCase{"Del", "Delete", 0, none, 0x5300},
-                    KeyCase{"a lone Shift", "ShiftLeft", 0, shift, 0},
-                    KeyCase{"an unknown key", "Lang1", 0, none, 0},
-                    KeyCase{"no code at all", "", 0, none, 0}),
+    testing::Values(
+        KeyCase{"Esc", "Escape", 0, none, 0x011B}, KeyCase{"Enter", "Enter", 0, none, 0x1C0D},
+        KeyCase{"Ctrl+Enter", "Enter", 0, ctrl, 0x1C0A},
+        KeyCase{"Backspace", "Backspace", 0, none, 0x0E08}, KeyCase{"Tab", "Tab", 0, none, 0x0F09},
+        KeyCase{"Shift+Tab", "Tab", 0, shift, 0x0F00}, KeyCase{"F1", "F1", 0, none, 0x3B00},
+        KeyCase{"Shift+F1", "F1", 0, shift, 0x5400}, KeyCase{"Alt+F10", "F10", 0, alt, 0x7100},
+        KeyCase{"F12", "F12", 0, none, 0x8600}, KeyCase{"Up", "ArrowUp", 0, none, 0x4800},
+        KeyCase{"Down", "ArrowDown", 0, none, 0x5000},
+        KeyCase{"Left", "ArrowLeft", 0, none, 0x4B00},
+        KeyCase{"Right", "ArrowRight", 0, none, 0x4D00},
+        KeyCase{"Ctrl+Right", "ArrowRight", 0, ctrl, 0x7400},
+        KeyCase{"Home", "Home", 0, none, 0x4700}, KeyCase{"PgDn", "PageDown", 0, none, 0x5100},
+        KeyCase{"Del", "Delete", 0, none, 0x5300},
+        KeyCase{"a lone Shift", "ShiftLeft", 0, shift, 0},
+        KeyCase{"an unknown key", "Lang1", 0, none, 0}, KeyCase{"no code at all", "", 0, none, 0}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

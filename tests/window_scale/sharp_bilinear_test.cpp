@@ -25,7 +25,8 @@ TEST(SharpBilinear, AWholeMultipleKeepsPixelsSharp) {
   const std::vector<uint32_t> out = scaled(checkerboard(4, 2), {12, 6});
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 12; ++x)
-      EXPECT_EQ(out[size_t(y * 12 + x)], (x / 3 + y / 3) % 2 == 0 ? 0xFFFFFFu : 0u) << x << "," << y;
+      EXPECT_EQ(out[size_t(y * 12 + x)], (x / 3 + y / 3) % 2 == 0 ? 0xFFFFFFu : 0u)
+          << x << "," << y;
 }
 
 // Between whole multiples, only the output pixels where two screen pixels meet are blends.

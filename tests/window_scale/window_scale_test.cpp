@@ -8,7 +8,9 @@
 
 namespace hdy {
 
-void PrintTo(const Size2& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+void PrintTo(const Size2& size, std::ostream* out) {
+  *out << size.width << "x" << size.height;
+}
 
 namespace {
 
@@ -25,7 +27,9 @@ struct Case {
   Size2 vga_scale;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 Size2 prescale(Size2 source, Size2 target) {
   return {integer_prescale(source.width, target.width),
@@ -73,8 +77,8 @@ TEST(PicturePlacement, CentresTheLargest4By3Block) {
 // Every source pixel weighs the same in the output: each is reached by the same number of
 // output pixels, give or take the one blended at each edge.
 TEST(AxisSamples, GiveEverySourcePixelTheSameWeight) {
-  for (const auto& [source, target] : {std::pair{400, 960}, std::pair{720, 1280},
-                                        std::pair{200, 720}, std::pair{480, 480}}) {
+  for (const auto& [source, target] :
+       {std::pair{400, 960}, std::pair{720, 1280}, std::pair{200, 720}, std::pair{480, 480}}) {
     std::vector<int> weight(size_t(source), 0);
     for (const AxisSample& s : axis_samples(source, target)) {
       weight[size_t(s.first)] += 256 - s.weight;
@@ -82,7 +86,8 @@ TEST(AxisSamples, GiveEverySourcePixelTheSameWeight) {
     }
     const double even = 256.0 * target / source;
     for (int i = 1; i + 1 < source; ++i)
-      EXPECT_NEAR(weight[size_t(i)], even, 256.0 * 0.5 + 1) << source << "->" << target << " at " << i;
+      EXPECT_NEAR(weight[size_t(i)], even, 256.0 * 0.5 + 1)
+          << source << "->" << target << " at " << i;
   }
 }
 

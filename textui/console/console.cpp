@@ -20,7 +20,9 @@ struct Console {
 };
 Console con;
 
-TextScreen& screen() { return machine_display().text; }
+TextScreen& screen() {
+  return machine_display().text;
+}
 
 // Absolute, from 1. Loops fetch the screen once: it lies behind a call into the machine.
 uint16_t& cell(TextScreen& s, int column, int row) {
@@ -66,7 +68,9 @@ bool on_screen(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-void console_reset() { con = Console{}; }
+void console_reset() {
+  con = Console{};
+}
 
 void window(int left, int top, int right, int bottom) {
   if (!on_screen(left, top, right, bottom)) return;
@@ -90,10 +94,16 @@ void gotoxy(int x, int y) {
   place_cursor();
 }
 
-int wherex() { return con.x; }
-int wherey() { return con.y; }
+int wherex() {
+  return con.x;
+}
+int wherey() {
+  return con.y;
+}
 
-void textcolor(int color) { con.attribute = uint8_t((con.attribute & 0x70) | (color & 0x8F)); }
+void textcolor(int color) {
+  con.attribute = uint8_t((con.attribute & 0x70) | (color & 0x8F));
+}
 
 void textbackground(int color) {
   con.attribute = uint8_t((con.attribute & 0x8F) | (color & 0x07) << 4);
@@ -102,11 +112,20 @@ void textbackground(int color) {
 int putch(int c) {
   const auto ch = uint8_t(c);
   switch (ch) {
-    case 7: machine_host().bell(); break;
-    case 8: if (con.x > 1) --con.x; break;
-    case 10: line_feed(); break;
-    case 13: con.x = 1; break;
-    default: write_cell(ch);
+    case 7:
+      machine_host().bell();
+      break;
+    case 8:
+      if (con.x > 1) --con.x;
+      break;
+    case 10:
+      line_feed();
+      break;
+    case 13:
+      con.x = 1;
+      break;
+    default:
+      write_cell(ch);
   }
   place_cursor();
   return ch;
@@ -163,14 +182,18 @@ int getch() {
   return 0;
 }
 
-int kbhit() { return con.pending_scan >= 0 || machine_key_waiting(); }
+int kbhit() {
+  return con.pending_scan >= 0 || machine_key_waiting();
+}
 
 int bioskey(int command) {
   if (command == 1) return machine_key_waiting() ? 1 : 0;
   return machine_next_key();
 }
 
-void delay(unsigned milliseconds) { machine_delay(milliseconds); }
+void delay(unsigned milliseconds) {
+  machine_delay(milliseconds);
+}
 
 int int86(int interrupt, const REGS* in, REGS* out) {
   REGS result = *in;

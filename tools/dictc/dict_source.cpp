@@ -9,7 +9,9 @@ namespace {
 
 constexpr unsigned seen_glyph = 1, seen_line1 = 2, seen_line2 = 4, seen_all = 7;
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Reads one source line by line into records.
 class Parser {
@@ -20,7 +22,9 @@ class Parser {
   void end();
 
  private:
-  [[noreturn]] void fail(const std::string& message) const { throw SourceError(file_, line_, message); }
+  [[noreturn]] void fail(const std::string& message) const {
+    throw SourceError(file_, line_, message);
+  }
   void statement(const std::string& keyword, const std::string& value);
   void begin_record(const std::string& word);
   void check_complete() const;
@@ -71,7 +75,8 @@ void Parser::begin_record(const std::string& value) {
   if (records_.size() >= size_t(max_records))
     fail("more than " + std::to_string(max_records) + " words: a set's table holds no more");
   if (options_.alphabetical && !records_.empty() && !(records_.back().word < word))
-    fail("word " + word + " does not come after " + records_.back().word + " in alphabetical order");
+    fail("word " + word + " does not come after " + records_.back().word +
+         " in alphabetical order");
   records_.push_back(DictRecord{-1, word, {}, {}, file_, line_});
   open_ = true;
   seen_ = 0;
@@ -86,7 +91,8 @@ void Parser::check_complete() const {
 
 std::string Parser::text(const std::string& value, size_t limit, const char* what) const {
   for (const char c : value)
-    if (c < ' ' || c > '~') fail(std::string(what) + " holds a character that is not printable ASCII");
+    if (c < ' ' || c > '~')
+      fail(std::string(what) + " holds a character that is not printable ASCII");
   if (value.size() > limit)
     fail(std::string(what) + " is " + std::to_string(value.size()) + " characters long, at most " +
          std::to_string(limit) + " fit");

@@ -5,7 +5,8 @@
 
 namespace hdy::dictc {
 
-std::vector<uint8_t> compile_files(const std::vector<std::string>& paths, const ParseOptions& options) {
+std::vector<uint8_t> compile_files(const std::vector<std::string>& paths,
+                                   const ParseOptions& options) {
   std::vector<DictRecord> records;
   for (const std::string& path : paths) {
     std::ifstream in(path, std::ios::binary);

@@ -11,6 +11,7 @@ namespace hdy::dictc {
 
 // Reads the sources in order as one set; throws SourceError ("file:line: message"), an unreadable
 // file at its line 0.
-std::vector<uint8_t> compile_files(const std::vector<std::string>& paths, const ParseOptions& options);
+std::vector<uint8_t> compile_files(const std::vector<std::string>& paths,
+                                   const ParseOptions& options);
 
 }  // namespace hdy::dictc

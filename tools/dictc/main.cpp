@@ -16,9 +16,12 @@ struct Arguments {
 bool parse_arguments(int argc, char** argv, Arguments& args) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--alphabetical") args.options.alphabetical = true;
-    else if (arg == "-o" && i + 1 < argc) args.output = argv[++i];
-    else args.sources.push_back(arg);
+    if (arg == "--alphabetical")
+      args.options.alphabetical = true;
+    else if (arg == "-o" && i + 1 < argc)
+      args.output = argv[++i];
+    else
+      args.sources.push_back(arg);
   }
   return !args.output.empty() && !args.sources.empty();
 }
@@ -32,7 +35,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    if (hdy::tools::write_output(args.output, hdy::dictc::compile_files(args.sources, args.options))) return 0;
+    if (hdy::tools::write_output(args.output,
+                                 hdy::dictc::compile_files(args.sources, args.options)))
+      return 0;
     std::cerr << "dictc: cannot write " << args.output << "\n";
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

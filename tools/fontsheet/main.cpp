@@ -120,7 +120,9 @@ bool write_icons(const Arguments& args, const hdy::ChrFont& font) {
          ok;
   std::ofstream svg(args.out / "icon.svg");
   svg << hdy::sheet::icon_svg(font, args.icon);
-  if (!svg.flush()) std::cerr << "fontsheet: cannot write " << args.out / "icon.svg" << "\n";
+  if (!svg.flush())
+    std::cerr << "fontsheet: cannot write " << args.out / "icon.svg"
+              << "\n";
   return ok && bool(svg);
 }
 

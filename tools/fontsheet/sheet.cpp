@@ -40,7 +40,8 @@ void paste(RgbImage& image, const GraphicsScreen& s, const Box& box, int at_x, i
            int zoom = 1) {
   for (int y = 0; y < box.height() * zoom; ++y)
     for (int x = 0; x < box.width() * zoom; ++x) {
-      const size_t from = size_t(box.top + y / zoom) * size_t(s.width) + size_t(box.left + x / zoom);
+      const size_t from =
+          size_t(box.top + y / zoom) * size_t(s.width) + size_t(box.left + x / zoom);
       image.pixels[size_t(at_y + y) * size_t(image.width) + size_t(at_x + x)] =
           s.palette[s.pixels[from] & 15];
     }

@@ -47,7 +47,8 @@ Glyphs parse_psf(const std::vector<uint8_t>& d) {
   } else {
     throw std::runtime_error("not a PSF font");
   }
-  if (g.height == 0 || d.size() < start + 256 * g.height) throw std::runtime_error("font too short");
+  if (g.height == 0 || d.size() < start + 256 * g.height)
+    throw std::runtime_error("font too short");
   g.rows.assign(d.begin() + long(start), d.begin() + long(start + 256 * g.height));
   return g;
 }
