@@ -8,6 +8,7 @@
 
 #include "fuzz/fuzz_session.h"
 #include "machine/machine.h"
+#include "render/graphics/decoded_fonts.h"
 #include "render/graphics/graphics.h"
 #include "shell/program_state.h"
 
@@ -29,12 +30,12 @@ constexpr Style styles[] = {{1, 1, 1, 1, 1},   {4, 1, 1, 1, 1},  {10, 1, 1, 1, 1
                             {0, 6, 1, 6, 1},   {0, 5, 1, 5, 2},  {0, 1, 3, 1, 3},
                             {0, 12, 1, 12, 1}, {0, -3, 1, 3, 1}, {0, 0, 1, 7, 0}};
 
-// Drawing takes the same path for every further glyph: sixteen codes in a row, from a place the
+// Drawing takes the same path for every further glyph: eight codes in a row, from a place the
 // input's hash picks (each place gets its share of inputs), drawn as texts and each alone. The
 // reader's own target checks every glyph's decoding.
 std::string codes_from(uint32_t hash) {
   std::string text;
-  for (uint32_t k = 0; k < 16; ++k) text += char(1 + (hash + k) % 255);
+  for (uint32_t k = 0; k < 8; ++k) text += char(1 + (hash + k) % 255);
   return text;
 }
 
@@ -69,12 +70,15 @@ void draw_in_every_style(int font, uint32_t hash) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hdy;
-  const fuzz::WorkFolder folder;
-  fuzz::put_file("USER.CHR", std::string(reinterpret_cast<const char*>(data), size));
+  fuzz::OneInput run;
+  // The file's name is fixed, so its system calls are the same for every input: it is held in
+  // memory.
+  fuzz::MemoryFiles files;
+  files.put("USER.CHR", std::string(reinterpret_cast<const char*>(data), size));
+  run.host().set_storage(files.storage());
   // The library keeps a registered image for the run: the copy outlives every drawing below.
   const std::vector<uint8_t> image(data, data + size);
-  ScriptedHost host(Adapter::vga);
-  power_on(host);
+  power_on(run.host());
   registerfarbgidriver(CGA_driver);
   registerfarbgidriver(EGAVGA_driver);
   const int registered = registerfarbgifont(image.data(), image.size());
@@ -102,5 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (registered < 0 && read)
     fuzz::draw_glyphs_alone(fuzz::codes_from(hash / 4), getmaxx() / 2, getmaxy() / 2);
   closegraph();
+  forget_decoded_font(data, size);  // no later input has these bytes
   return 0;
 }

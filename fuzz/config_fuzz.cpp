@@ -14,8 +14,8 @@ namespace {
 
 // The main menu's entries, each left the way a user leaves it. Textfile's Right is taken by the
 // missing-file box, or passed over by the menu when the text was spelled. Each entry runs the
-// same way for every configuration it meets: an input visits the entries its hash picks (never
-// none), so every entry gets half the inputs.
+// same way for every configuration it meets: an input visits the one its hash picks, so every
+// entry gets a sixth of the inputs.
 void walk_main_menu(ScriptedHost& host, uint32_t hash) {
   struct Entry {
     const char *keys, *after_right;  // Right between the two; none without the second
@@ -23,29 +23,50 @@ void walk_main_menu(ScriptedHost& host, uint32_t hash) {
   static constexpr Entry entries[] = {
       {"H  ", nullptr}, {"LA5\x1b", nullptr},     {"WHI\r\x1b", nullptr}, {"QAB\x1b", nullptr},
       {"T", ""},        {"D\r\x1b", "\r\x1b\x1b"}};
-  const uint32_t picked = hash % 63 + 1;
-  for (size_t i = 0; i < std::size(entries); ++i) {
-    if (!(picked >> i & 1)) continue;
-    host.type(entries[i].keys);
-    if (entries[i].after_right) host.key(keys::right).type(entries[i].after_right);
-  }
+  const Entry& entry = entries[hash % std::size(entries)];
+  host.type(entry.keys);
+  if (entry.after_right) host.key(keys::right).type(entry.after_right);
 }
 
-// Every Setup item in turn: the colour lists opened and left, the other lists and the editors
-// used. A last colour choice may be refused by the damaged colours: the keys after it end Setup
-// and give the answer either way.
-void walk_setup(ScriptedHost& host, char answer) {
+// Setup's answer: a last colour choice may be refused by the damaged colours, so the keys after
+// it end Setup and give the answer either way.
+void close_setup(ScriptedHost& host, char answer) {
+  const std::string close = std::string("\x1b") + answer;
+  host.type(close).type(close);
+}
+
+// The adapter item, the eleventh: VGA picked, then the clamp to the machine.
+void pick_adapter(ScriptedHost& host) {
+  host.type("\r").key(keys::up).type("\r");
+}
+
+// Every Setup item in turn: one colour list opened and left (the six take the same path, each
+// with its own byte of the file: the input's hash picks one), the other lists and the editors
+// used, then the text colour chosen.
+void walk_setup(ScriptedHost& host, uint32_t hash, char answer) {
   host.type("S");
-  for (int item = 1; item <= 6; ++item) host.type("\r\x1b").key(keys::down);
+  for (uint32_t item = 0; item < 6; ++item) {
+    if (item == hash % 6) host.type("\r\x1b");
+    host.key(keys::down);
+  }
   host.type("\r").key(keys::down).type("\r").key(keys::down);  // words: more than 1
   host.type("\rHDY.TXT\r").key(keys::down);
   host.type("\r4\r").key(keys::down);
   host.type("\r0.1\r").key(keys::down);
-  host.type("\r").key(keys::up).type("\r").key(keys::down);  // adapter: VGA, then the clamp
-  host.type("\r").key(keys::down).type("\r");                // hands: left
+  pick_adapter(host);
+  host.key(keys::down).type("\r").key(keys::down).type("\r");  // hands: left
   host.key(keys::home).key(keys::down).key(keys::up).key(keys::f1);
-  const std::string close = std::string("\x1b") + answer;
-  host.type("\r").key(keys::up).type("\r").type(close).type(close);  // text colour: white
+  host.type("\r").key(keys::up).type("\r");  // text colour: white
+  close_setup(host, answer);
+}
+
+// Setup for the adapter alone, not saved: a damaged adapter mended before the graphics entries.
+// The other items take the same paths in the walk that ends every input.
+void mend_adapter(ScriptedHost& host) {
+  host.type("S");
+  for (int item = 1; item < 11; ++item) host.key(keys::down);
+  pick_adapter(host);
+  close_setup(host, 'N');
 }
 
 std::string_view loaded_file;
@@ -98,18 +119,17 @@ void check_loaded() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hdy;
-  const fuzz::WorkFolder folder;
+  const uint32_t hash = fuzz::input_hash(data, size);
+  fuzz::OneInput run(fuzz::adapter_for(hash));
+  ScriptedHost& host = run.host();
   const std::string input(reinterpret_cast<const char*>(data), size);
   fuzz::put_file("HDY.CFG", input);
   fuzz::put_file_once("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
   fuzz::put_file_once("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
   fuzz::put_file_once("HDY.TXT", "Hi, 42!\r\n");
-  const uint32_t hash = fuzz::input_hash(data, size);
-  ScriptedHost host(fuzz::adapter_for(hash));
-  // Some inputs meet Setup first, which mends a damaged adapter before the graphics entries.
-  if (hash / 5 % 2) fuzz::walk_setup(host, 'N');
+  if (hash / 5 % 2) fuzz::mend_adapter(host);
   fuzz::walk_main_menu(host, hash / 10);
-  fuzz::walk_setup(host, 'Y');
+  fuzz::walk_setup(host, hash / 60, 'Y');
   host.type("E");
   fuzz::loaded_file = input;
   fuzz::loaded_on = host.adapter();

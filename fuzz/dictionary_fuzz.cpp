@@ -12,13 +12,13 @@ namespace hdy::fuzz {
 namespace {
 
 // Right steps through the words in file order, wrapping after the last one; a page is left with
-// Esc, its one key. A sign page takes the same path for every record, so the first three and the
-// last of the file's `words` are shown and the others only stepped over; mutations move any
+// Esc, its one key. A sign page takes the same path for every record, so the first and the last
+// of the file's `words` are shown and the others only stepped over, once each; mutations move any
 // record to the front.
 void walk_grid(ScriptedHost& host, size_t words) {
   host.type("D");
-  for (size_t record = 0; record < size_t(dict_capacity); ++record) {
-    if (record < 3 || record + 1 == words) host.type("\r\x1b");
+  for (size_t record = 0; record < std::max<size_t>(words, 1); ++record) {
+    if (record == 0 || record + 1 == words) host.type("\r\x1b");
     host.key(keys::right);
   }
   for (uint16_t move : {keys::up, keys::up, keys::left, keys::down, keys::down, keys::down})
@@ -58,12 +58,16 @@ void check_table() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hdy;
-  const fuzz::WorkFolder folder;
   const Adapter adapter = fuzz::adapter_for(fuzz::input_hash(data, size));
-  fuzz::put_file("HDY.CFG", fuzz::config_bytes(adapter, size % 2 ? fuzz::left_hand : nullptr));
-  fuzz::put_file("LS1D.DCT", std::string(reinterpret_cast<const char*>(data), size));
-  fuzz::put_file_once("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
-  ScriptedHost host(adapter);
+  fuzz::OneInput run(adapter);
+  ScriptedHost& host = run.host();
+  // The file names are fixed, so the files' system calls are the same for every input: the
+  // files are held in memory.
+  fuzz::MemoryFiles files;
+  files.put("HDY.CFG", fuzz::config_bytes(adapter, size % 2 ? fuzz::left_hand : nullptr));
+  files.put("LS1D.DCT", std::string(reinterpret_cast<const char*>(data), size));
+  files.put("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
+  host.set_storage(files.storage());
   fuzz::walk_grid(host, std::min<size_t>(size / 176, dict_capacity));
   host.type("E");
   fuzz::loaded_file = std::string_view(reinterpret_cast<const char*>(data), size);

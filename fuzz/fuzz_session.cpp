@@ -16,7 +16,9 @@
 #include "config/config_record.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
+#include "shell/program_state.h"
 #include "tests/monkey/program_ends.h"
+#include "tests/support/memory_storage.h"
 #include "tests/support/run_program.h"
 
 namespace hdy::fuzz {
@@ -56,13 +58,26 @@ std::string with_absolute_path(const std::string& arg) {
 
 }  // namespace
 
-WorkFolder::WorkFolder() {
+OneInput::OneInput(Adapter adapter) : host_(adapter) {
   static const std::unique_ptr<TempWorkDir> dir = std::make_unique<TempWorkDir>();
   std::filesystem::current_path(dir->path());
 }
 
-WorkFolder::~WorkFolder() {
+OneInput::~OneInput() {
+  power_off();
   std::filesystem::current_path(launch_folder);
+}
+
+MemoryFiles::MemoryFiles() : files_(std::make_unique<test::MemoryStorage>()) {}
+
+MemoryFiles::~MemoryFiles() = default;
+
+void MemoryFiles::put(const std::string& name, const std::string& bytes) {
+  files_->put(name, bytes);
+}
+
+Storage& MemoryFiles::storage() {
+  return *files_;
 }
 
 void put_file(const std::string& name, const std::string& bytes) {

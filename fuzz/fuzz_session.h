@@ -4,23 +4,51 @@
 // to one of the ends it defines. Anything else aborts, so libFuzzer reports the input.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "config/config.h"
 #include "host/scripted/scripted_host.h"
 #include "tests/support/forwarding_host.h"
 
+namespace hdy::test {
+class MemoryStorage;
+}
+
 namespace hdy::fuzz {
 
-// The process's working folder, made on first use, entered for one input and left after it, so
-// that libFuzzer's own files stay where it was started.
-class WorkFolder {
+// One input's run: a scripted host in the process's working folder, entered for the input and
+// left after it (libFuzzer's own files stay where it was started). The program is powered off
+// at the end, so the run keeps nothing allocated for the next one to free: libFuzzer runs an
+// input again, looking for a leak, whenever it allocates more than it frees.
+class OneInput {
  public:
-  WorkFolder();
-  ~WorkFolder();
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
+  explicit OneInput(Adapter adapter = Adapter::vga);
+  ~OneInput();
+  OneInput(const OneInput&) = delete;
+  OneInput& operator=(const OneInput&) = delete;
+  ScriptedHost& host() { return host_; }
+
+ private:
+  ScriptedHost host_;
 };
+
+// Files held in memory, for the targets whose file names are all fixed: there the files'
+// system calls are the same for every input and tell nothing. Made in the session, which
+// carries no coverage counters, like the rest of the harness.
+class MemoryFiles {
+ public:
+  MemoryFiles();
+  ~MemoryFiles();
+  MemoryFiles(const MemoryFiles&) = delete;
+  MemoryFiles& operator=(const MemoryFiles&) = delete;
+  void put(const std::string& name, const std::string& bytes);
+  Storage& storage();
+
+ private:
+  std::unique_ptr<test::MemoryStorage> files_;
+};
+
 void put_file(const std::string& name, const std::string& bytes);
 // For a file no input changes and the program only reads: written for the first input alone.
 void put_file_once(const std::string& name, const std::string& bytes);

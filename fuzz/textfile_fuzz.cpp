@@ -19,11 +19,11 @@ void fast_left_hand(Config& c) {
   c.hand_side = 1;
 }
 
-// Spelling takes the same path for every further character: an Esc that arrives as the 16th
+// Spelling takes the same path for every further character: an Esc that arrives as the eighth
 // has had its time ends it there, so a long text costs no more than a short one. The whole file
 // is still read (Ctrl-Z, zero bytes, the buffer's limit), and mutations bring any character into
-// the first sixteen.
-constexpr uint64_t spelled_at_most = 16;
+// the first eight.
+constexpr uint64_t spelled_at_most = 8;
 // The display time, then the break that shows the cleared screen.
 constexpr uint64_t per_character_ms = 1 + clear_break_ms;
 
@@ -45,13 +45,17 @@ uint64_t characters_shown(std::string_view file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hdy;
-  const fuzz::WorkFolder folder;
   // CGA's small screen keeps the per-character clearing cheap.
-  fuzz::put_file("HDY.CFG", fuzz::config_bytes(Adapter::cga, size % 2 ? fuzz::fast_left_hand
-                                                                      : fuzz::fast_right_hand));
-  fuzz::put_file_once("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
-  fuzz::put_file("HDY.TXT", std::string(reinterpret_cast<const char*>(data), size));
-  ScriptedHost host(Adapter::cga);
+  fuzz::OneInput run(Adapter::cga);
+  ScriptedHost& host = run.host();
+  // The file names are fixed, so the files' system calls are the same for every input: the
+  // files are held in memory.
+  fuzz::MemoryFiles files;
+  files.put("HDY.CFG", fuzz::config_bytes(Adapter::cga,
+                                          size % 2 ? fuzz::fast_left_hand : fuzz::fast_right_hand));
+  files.put("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
+  files.put("HDY.TXT", std::string(reinterpret_cast<const char*>(data), size));
+  host.set_storage(files.storage());
   host.type("TE").key_at(fuzz::per_character_ms * (fuzz::spelled_at_most - 1) + 1, keys::esc);
   const int status = fuzz::run_to_end(host);
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -51,11 +51,15 @@ void present() {
 }  // namespace
 
 void machine_attach(Host& host) {
+  machine_detach();
+  machine.host = &host;
+}
+
+void machine_detach() {
   // The framebuffer's memory is kept for the next mode: tests attach thousands of times.
   std::vector<uint8_t> pixels = std::move(machine.display.gfx.pixels);
   pixels.clear();
   machine = MachineState{};
-  machine.host = &host;
   machine.display.gfx.pixels = std::move(pixels);
 }
 

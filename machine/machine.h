@@ -32,6 +32,8 @@ class KeyQueue final : public KeySink {
 // Attaches the machine to a host with a blank screen, an empty keyboard buffer and a fresh pace;
 // the console and the graphics library are reset by whoever starts them (power_on).
 void machine_attach(Host& host);
+// Lets go of the host and of everything its run left on the display and in the keyboard buffer.
+void machine_detach();
 Host& machine_host();
 Display& machine_display();
 // Marks the display changed, so the next present shows it.

@@ -14,6 +14,16 @@
 
 namespace hdy {
 
+namespace {
+
+void reset_all_but_the_machine() {
+  console_reset();
+  graphics_reset();
+  reset_program_state();
+}
+
+}  // namespace
+
 void reset_program_state() {
   config = Config{};
   menu_table = MenuTable{};
@@ -25,9 +35,12 @@ void reset_program_state() {
 
 void power_on(Host& host) {
   machine_attach(host);
-  console_reset();
-  graphics_reset();
-  reset_program_state();
+  reset_all_but_the_machine();
+}
+
+void power_off() {
+  machine_detach();
+  reset_all_but_the_machine();
 }
 
 }  // namespace hdy

@@ -9,5 +9,8 @@ void reset_program_state();
 // Attaches the machine to the host and puts it, its console and graphics library and the program
 // in their power-on state: the one start of every run.
 void power_on(Host& host);
+// The same state without a host: nothing of the run is kept, for a process that runs the
+// program many times and counts what each run leaves allocated (the fuzz targets).
+void power_off();
 
 }  // namespace hdy

@@ -222,13 +222,14 @@ bool write_in_place(const Replacement& r) {
 }  // namespace
 
 bool replace_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                             ReplaceStepHook at_step) {
+                             ReplaceStepHook at_step, TemporaryName temporary) {
   const std::optional<Target> target = resolve(path);
   if (!target || !may_write(*target)) return false;
   const EndingSignalsHeld held;
   remove_leftovers(*target);
   const Replacement replacement{*target, bytes, at_step};
-  Attempt attempt = through_unnamed_file(replacement);
+  Attempt attempt =
+      temporary == TemporaryName::always ? Attempt::unavailable : through_unnamed_file(replacement);
   if (attempt == Attempt::unavailable) attempt = through_named_file(replacement);
   if (attempt == Attempt::refused && target->exists) return write_in_place(replacement);
   return attempt == Attempt::done;

@@ -11,6 +11,9 @@ namespace hdy {
 // The points a replacement passes, in order, for tests that end the process at each.
 enum class ReplaceStep { created, written, flushed, named, renamed };
 using ReplaceStepHook = void (*)(ReplaceStep);
+// Whether the new file is made without a name where the file system allows it, or always
+// under a temporary name, as on a file system without unnamed files (for tests of that way).
+enum class TemporaryName { where_needed, always };
 
 // Makes the file at `path` hold `bytes`. A symbolic link is written through: its target is
 // replaced in the target's own folder and the link stays. The new file is made without a name
@@ -21,7 +24,8 @@ using ReplaceStepHook = void (*)(ReplaceStep);
 // link that leads nowhere, something that is not a regular file, a file without write
 // permission (read-only for the superuser too), or any step fails.
 bool replace_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                             ReplaceStepHook at_step = nullptr);
+                             ReplaceStepHook at_step = nullptr,
+                             TemporaryName temporary = TemporaryName::where_needed);
 
 // Removes the temporary files that replacements of `path` left behind when their process was
 // killed before renaming them (a process that still runs keeps its own).

@@ -36,29 +36,40 @@ void raise_at(ReplaceStep step) {
   if (step == stop_step) raise(stop_signal);
 }
 
-// Replaces HDY.CFG in a child raising `signal` at `step`; the signal that ended the child, or 0.
-int replace_in_child(ReplaceStep step, int signal) {
-  stop_step = step;
+// A step of the replacement, with the new file made without a name (where the file system
+// allows it, as here) or under its temporary name from the start, as where it does not.
+struct StepCase {
+  const char* name;
+  ReplaceStep step;
+  TemporaryName temporary;
+};
+constexpr TemporaryName unnamed = TemporaryName::where_needed, named = TemporaryName::always;
+const StepCase steps[] = {{"Created", ReplaceStep::created, unnamed},
+                          {"Written", ReplaceStep::written, unnamed},
+                          {"Flushed", ReplaceStep::flushed, unnamed},
+                          {"Named", ReplaceStep::named, unnamed},
+                          {"Renamed", ReplaceStep::renamed, unnamed},
+                          {"NamedFileCreated", ReplaceStep::created, named},
+                          {"NamedFileWritten", ReplaceStep::written, named},
+                          {"NamedFileFlushed", ReplaceStep::flushed, named},
+                          {"NamedFileNamed", ReplaceStep::named, named},
+                          {"NamedFileRenamed", ReplaceStep::renamed, named}};
+
+// Replaces HDY.CFG in a child raising `signal` at the case's step; the signal that ended the
+// child, or 0.
+int replace_in_child(const StepCase& at, int signal) {
+  stop_step = at.step;
   stop_signal = signal;
   const pid_t child = fork();
   if (child == 0) {
-    replace_file_atomically("HDY.CFG", {new_bytes.begin(), new_bytes.end()}, raise_at);
+    replace_file_atomically("HDY.CFG", {new_bytes.begin(), new_bytes.end()}, raise_at,
+                            at.temporary);
     _exit(0);
   }
   int status = 0;
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
-
-struct StepCase {
-  const char* name;
-  ReplaceStep step;
-};
-const StepCase steps[] = {{"Created", ReplaceStep::created},
-                          {"Written", ReplaceStep::written},
-                          {"Flushed", ReplaceStep::flushed},
-                          {"Named", ReplaceStep::named},
-                          {"Renamed", ReplaceStep::renamed}};
 
 struct StepName {
   std::string operator()(const ::testing::TestParamInfo<StepCase>& info) const {
@@ -75,9 +86,13 @@ class Interrupted : public ::testing::TestWithParam<StepCase> {
 using KilledAt = Interrupted;
 
 TEST_P(KilledAt, LeavesTheOldFileOrTheNewOneAndTheNextStartNoTemporaryFile) {
-  ASSERT_EQ(replace_in_child(GetParam().step, SIGKILL), SIGKILL);
-  const bool renamed = GetParam().step == ReplaceStep::renamed;
+  ASSERT_EQ(replace_in_child(GetParam(), SIGKILL), SIGKILL);
+  const StepCase& at = GetParam();
+  const bool renamed = at.step == ReplaceStep::renamed;
   EXPECT_EQ(dir.read("HDY.CFG"), renamed ? new_bytes : old_bytes);
+  // A temporary file is left once it has a name, and then only until the next start.
+  const bool left = !renamed && (at.temporary == named || at.step == ReplaceStep::named);
+  EXPECT_EQ(entries(dir.path()).size(), left ? 2u : 1u);
   PosixStorage started;
   ASSERT_TRUE(started.read_file("HDY.CFG", 0, 0));
   EXPECT_EQ(entries(dir.path()), std::set<std::string>{"HDY.CFG"});
@@ -90,7 +105,7 @@ class AskedToEndAt : public Interrupted {};
 TEST_P(AskedToEndAt, EndsOnlyOnceTheNewFileIsInPlace) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     dir.write("HDY.CFG", old_bytes);
-    EXPECT_EQ(replace_in_child(GetParam().step, signal), signal);
+    EXPECT_EQ(replace_in_child(GetParam(), signal), signal);
     EXPECT_EQ(dir.read("HDY.CFG"), new_bytes) << strsignal(signal);
     EXPECT_EQ(entries(dir.path()), std::set<std::string>{"HDY.CFG"}) << strsignal(signal);
   }

@@ -22,10 +22,6 @@ struct MemoryFile {
   static MemoryFile of(const std::string& bytes) {
     return {bytes.size(), std::vector<uint8_t>(bytes.begin(), bytes.end())};
   }
-  uint8_t at(uint64_t offset) const {
-    const uint64_t zeros = length - end.size();
-    return offset < zeros ? 0 : end[size_t(offset - zeros)];
-  }
 };
 
 class MemoryStorage final : public Storage {
@@ -53,8 +49,14 @@ class MemoryStorage final : public Storage {
     count_read(it->first);
     const MemoryFile& file = files_[it->first];
     FilePart part{file.length, {}};
-    for (uint64_t at = offset; at < file.length && part.bytes.size() < limit; ++at)
-      part.bytes.push_back(file.at(at));
+    const uint64_t stop =
+        offset >= file.length ? offset : offset + std::min<uint64_t>(limit, file.length - offset);
+    const uint64_t zeros = file.length - file.end.size();  // where `end` begins
+    const uint64_t split = std::clamp(zeros, offset, stop);
+    part.bytes.assign(size_t(split - offset), 0);
+    if (stop > split)
+      part.bytes.insert(part.bytes.end(), file.end.begin() + ptrdiff_t(split - zeros),
+                        file.end.begin() + ptrdiff_t(stop - zeros));
     bytes_read_ += part.bytes.size();
     return part;
   }
