@@ -11,8 +11,8 @@ enum class CursorStyle { decscusr, linux_console };
 // How graphics screens are drawn: Unicode symbols in coloured cells, or real images.
 enum class PixelMode { symbols, sixel, kitty };
 
-// Which characters reach the screen: all of Unicode in a UTF-8 locale (less braille on the
-// Linux console, whose fonts lack it), only ASCII otherwise.
+// Which characters reach the screen: all of Unicode in a UTF-8 locale (on the Linux console
+// only what its fonts have: no braille, no quadrant blocks), only ASCII otherwise.
 enum class Charset { unicode, console_font, ascii };
 
 struct TerminalTraits {

@@ -316,8 +316,9 @@ step "LANG=C: menu and sign in ASCII only"
 
 bytes_sent TERM=linux
 LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' "$sent" && fail "braille was sent to TERM=linux"
+LC_ALL=C grep -q $'\xe2\x96[\x94-\x9f]' "$sent" && fail "quadrant blocks were sent to TERM=linux"
 LC_ALL=C grep -q $'\xe2\x96[\x80-\x93]' "$sent" || fail "no block characters for the sign on TERM=linux"
-step "TERM=linux: the sign in block and shade characters, no braille"
+step "TERM=linux: the sign in block and shade characters, no braille or quadrants"
 
 start TERM=dumb
 expect_end 1
