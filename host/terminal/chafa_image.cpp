@@ -76,9 +76,8 @@ ChafaCanvas* ChafaImage::canvas_for(const CellRect& place, const tty::Size& size
   chafa_canvas_config_set_geometry(config.get(), place.columns, place.rows);
   if (size.cell_width > 0 && size.cell_height > 0)
     chafa_canvas_config_set_cell_geometry(config.get(), size.cell_width, size.cell_height);
-  chafa_canvas_config_set_pixel_mode(config.get(), pixels_ == PixelMode::kitty
-                                                       ? CHAFA_PIXEL_MODE_KITTY
-                                                       : CHAFA_PIXEL_MODE_SIXELS);
+  chafa_canvas_config_set_pixel_mode(
+      config.get(), pixels_ == PixelMode::kitty ? CHAFA_PIXEL_MODE_KITTY : CHAFA_PIXEL_MODE_SIXELS);
   chafa_canvas_config_set_dither_mode(config.get(), CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_preprocessing_enabled(config.get(), FALSE);
   canvas_.reset(chafa_canvas_new(config.get()));

@@ -49,20 +49,26 @@ std::string GraphicsView::print_symbols(const GraphicsScreen& screen, const tty:
                                         const CellRect& place) {
   const std::vector<PictureCell>& picture = picture_.match(screen, place.columns, place.rows);
   if (picture.empty()) return {};
-  std::array<uint32_t, 16> colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = cell_colour(screen.palette[i]);
   const CellRect whole{0, 0, size.columns, std::max(size.rows, place.row + place.rows)};
   symbol_cells_.assign(size_t(whole.columns * whole.rows), SymbolCell{' ', 7, 0});
-  for (int row = 0; row < place.rows; ++row)
-    for (int column = 0; column < place.columns; ++column) {
-      const PictureCell& cell = picture[size_t(row * place.columns + column)];
-      symbol_cells_[size_t((place.row + row) * whole.columns + place.column + column)] = {
-          cell.symbol, colours[cell.ink], colours[cell.background]};
-    }
+  put_picture(picture, screen, place, whole.columns);
   for (const TextRun& run : screen.text_runs) write_run(run, screen, place, whole.columns);
   std::string out;
   cells_.draw(symbol_cells_, whole, out);
   return out;
+}
+
+// The picture's cells at their place, in the colours the terminal takes.
+void GraphicsView::put_picture(const std::vector<PictureCell>& picture,
+                               const GraphicsScreen& screen, const CellRect& place, int columns) {
+  std::array<uint32_t, 16> colours{};
+  for (size_t i = 0; i < colours.size(); ++i) colours[i] = cell_colour(screen.palette[i]);
+  for (int row = 0; row < place.rows; ++row)
+    for (int column = 0; column < place.columns; ++column) {
+      const PictureCell& cell = picture[size_t(row * place.columns + column)];
+      symbol_cells_[size_t((place.row + row) * columns + place.column + column)] = {
+          cell.symbol, colours[cell.ink], colours[cell.background]};
+    }
 }
 
 // At the cells that the run's middle row and left edge fall in, moved left where it would run

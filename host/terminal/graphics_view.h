@@ -32,6 +32,8 @@ class GraphicsView {
  private:
   std::string print_symbols(const GraphicsScreen& screen, const tty::Size& size,
                             const CellRect& place);
+  void put_picture(const std::vector<PictureCell>& picture, const GraphicsScreen& screen,
+                   const CellRect& place, int columns);
   void write_run(const TextRun& run, const GraphicsScreen& screen, const CellRect& place,
                  int columns);
   uint32_t cell_colour(uint32_t rgb) const;

@@ -78,9 +78,8 @@ void SymbolPicture::take_pixels(const GraphicsScreen& screen) {
   if (previous_.size() != pixels_.size()) return;
   const size_t row_bytes = size_t(width_);
   for (int y = 0; y < height_; ++y)
-    row_changed_[size_t(y)] =
-        std::memcmp(&pixels_[size_t(y) * row_bytes], &previous_[size_t(y) * row_bytes],
-                    row_bytes) != 0;
+    row_changed_[size_t(y)] = std::memcmp(&pixels_[size_t(y) * row_bytes],
+                                          &previous_[size_t(y) * row_bytes], row_bytes) != 0;
 }
 
 bool SymbolPicture::cell_changed(int column, int row) const {
@@ -114,6 +113,11 @@ PictureCell SymbolPicture::match_cell(int column, int row) const {
   const auto background = uint8_t(counts[0] > 0 ? 0 : commonest(-1));
   const auto ink = uint8_t(commonest(background));
   if (counts[ink] == 0) return {U' ', background, background};
+  return {shape_symbol(charset_, ink_quarters(column, row, background)), ink, background};
+}
+
+// Bit `row * dots_across + column` for each quarter of the cell holding other than background.
+unsigned SymbolPicture::ink_quarters(int column, int row, uint8_t background) const {
   unsigned dots = 0;
   for (int dot_row = 0; dot_row < dots_down; ++dot_row)
     for (int dot_column = 0; dot_column < dots_across; ++dot_column) {
@@ -121,7 +125,7 @@ PictureCell SymbolPicture::match_cell(int column, int row) const {
       const PixelSpan& y = dots_down_[size_t(row * dots_down + dot_row)];
       if (has_other(x, y, background)) dots |= 1u << (dot_row * dots_across + dot_column);
     }
-  return {shape_symbol(charset_, dots), ink, background};
+  return dots;
 }
 
 bool SymbolPicture::has_other(PixelSpan across, PixelSpan down, uint8_t background) const {

@@ -2,8 +2,8 @@
 // A graphics screen as a block of symbol cells, matched here rather than by an image library:
 // each cell's pixels are split into its quarters, a quarter is ink when any pixel in it is (so
 // a stroke one pixel wide still marks a quarter: strokes are as bold as half a cell), and the
-// cell takes the symbol of that pattern, in the cell's ink colour on its background. Only the cells whose pixels changed
-// since the last frame are matched again.
+// cell takes the symbol of that pattern, in the cell's ink colour on its background. Only the cells
+// whose pixels changed since the last frame are matched again.
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +38,7 @@ class SymbolPicture {
   void take_pixels(const GraphicsScreen& screen);
   bool cell_changed(int column, int row) const;
   PictureCell match_cell(int column, int row) const;
+  unsigned ink_quarters(int column, int row, uint8_t background) const;
   bool has_other(PixelSpan across, PixelSpan down, uint8_t background) const;
 
   Charset charset_;

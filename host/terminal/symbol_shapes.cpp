@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 
-
 namespace hdy {
 
 namespace {
@@ -20,8 +19,8 @@ char32_t quadrants(unsigned dots) {
 // The Linux console's fonts have the halves and the full block: a pattern that is none of
 // them is shaded by how much of the cell is ink.
 char32_t console_block(unsigned dots) {
-  constexpr std::array<char32_t, 16> exact{U' ', 0,      0,      0x2580, 0,      0x258C, 0, 0,
-                                           0,      0,      0x2590, 0,      0x2584, 0,      0, 0x2588};
+  constexpr std::array<char32_t, 16> exact{U' ', 0, 0,      0x2580, 0,      0x258C, 0, 0,
+                                           0,    0, 0x2590, 0,      0x2584, 0,      0, 0x2588};
   constexpr std::array<char32_t, 5> shade{U' ', 0x2591, 0x2592, 0x2593, 0x2588};
   const char32_t symbol = exact[dots & 15];
   return symbol ? symbol : shade[size_t(std::popcount(dots & 15))];
@@ -29,8 +28,8 @@ char32_t console_block(unsigned dots) {
 
 // Top left, top right, bottom left, bottom right: the ASCII character whose marks fall there.
 char32_t ascii_shape(unsigned dots) {
-  constexpr std::array<char32_t, 16> shapes{U' ', U'`', U'\'', U'"', U',', U'|', U'/', U'F',
-                                            U'.', U'\\', U'|', U'7', U'_', U'L', U'J', U'#'};
+  constexpr std::array<char32_t, 16> shapes{U' ', U'`',  U'\'', U'"', U',', U'|', U'/', U'F',
+                                            U'.', U'\\', U'|',  U'7', U'_', U'L', U'J', U'#'};
   return shapes[dots & 15];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The host for a text terminal: the text screen as coloured UTF-8 cells, graphics screens
-// through chafa, keys from the terminal's escape sequences, the bell as BEL.
+// as symbol cells (or images through chafa), keys from the terminal's escape sequences, the
+// bell as BEL.
 #include <memory>
 #include <vector>
 

@@ -31,7 +31,8 @@ TEST(SymbolPicture, AThinLineMarksAHalfOfEveryCellItCrosses) {
   const int column = 100 * 67 / 640;
   for (int row = 0; row < 25; ++row) {
     const PictureCell& cell = cells[size_t(row * 67 + column)];
-    EXPECT_TRUE(cell.symbol == 0x258C || cell.symbol == 0x2590) << row << ' ' << uint32_t(cell.symbol);
+    EXPECT_TRUE(cell.symbol == 0x258C || cell.symbol == 0x2590)
+        << row << ' ' << uint32_t(cell.symbol);
     EXPECT_EQ(cell.ink, 14);
     EXPECT_EQ(cell.background, 0);
     EXPECT_EQ(cells[size_t(row * 67 + column + 1)].symbol, U' ');
