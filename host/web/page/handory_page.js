@@ -5,7 +5,9 @@
 
 (function () {
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d');
+  // A low-latency canvas: a blink's change of the cursor's cell reaches the screen without a
+  // frame of the whole page (styles, paint, commit), as long as nothing else on it changed.
+  const context = canvas.getContext('2d', {desynchronized: true});
   const stage = document.getElementById('stage');
   const screenArea = document.getElementById('screen-area');
   const loading = document.getElementById('loading');
@@ -103,7 +105,7 @@
         block.data.set(rgba.subarray(start, start + part.width * 4), row * part.width * 4);
       }
       context.putImageData(block, part.x, part.y);
-      loading.hidden = true;
+      if (!loading.hidden) loading.hidden = true;  // set again, it would ask for a page frame
     },
 
     publishText(cells, graphics) {
