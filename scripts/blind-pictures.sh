@@ -44,7 +44,7 @@ done
 mkdir -p "$pictures" "$(dirname "$key")"
 : > "$key"
 n=0
-for page in $(ls "$work"/[0-9][0-9]-*.png | shuf --random-source=<(yes "handory-$round")); do
+for page in $(ls "$work"/[0-9][0-9]-*.png | shuf); do
   n=$((n + 1))
   blind=$(printf 'p%02d' "$n")
   word=$(basename "$page" .png)
