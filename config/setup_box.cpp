@@ -3,6 +3,8 @@
 #include "config/config_colors.h"
 #include "textui/box.h"
 #include "textui/console/console.h"
+#include "textui/textui_state.h"
+#include "textui/write_at.h"
 
 namespace hdy {
 
@@ -11,12 +13,7 @@ void open_setup_box(const BoxRect& box) {
 }
 
 void close_setup_box(const BoxRect& box) {
-  puttext(box.left, box.top, box.right, box.bottom, screen_save_area);
-}
-
-void write_at(int x, int y, const char* text) {
-  gotoxy(x, y);
-  cputs(text);
+  puttext(box.left, box.top, box.right, box.bottom, textui_state.screen_save_area);
 }
 
 void write_highlighted(int x, int y, const char* text) {

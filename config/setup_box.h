@@ -1,5 +1,5 @@
 #pragma once
-// The small boxes of the Setup screen and the writes placed in them.
+// The small boxes of the Setup screen and the highlighted writes placed in them.
 
 namespace hdy {
 
@@ -10,7 +10,6 @@ struct BoxRect {
 void open_setup_box(const BoxRect& box);
 // Puts back the cells the box covered.
 void close_setup_box(const BoxRect& box);
-void write_at(int x, int y, const char* text);
 // In the highlight pair, which the normal pair then replaces again.
 void write_highlighted(int x, int y, const char* text);
 

@@ -7,6 +7,7 @@
 #include "config/setup_parts.h"
 #include "textui/console/console.h"
 #include "textui/drain_keys.h"
+#include "textui/write_at.h"
 
 namespace hdy {
 

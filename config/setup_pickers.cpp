@@ -9,6 +9,7 @@
 #include "config/setup_tables.h"
 #include "textui/drain_keys.h"
 #include "textui/menu.h"
+#include "textui/write_at.h"
 
 namespace hdy {
 

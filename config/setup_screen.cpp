@@ -7,6 +7,7 @@
 #include "textui/box.h"
 #include "textui/console/console.h"
 #include "textui/menu.h"
+#include "textui/write_at.h"
 
 namespace hdy {
 

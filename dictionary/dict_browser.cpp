@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "config/config_colors.h"
+#include "dictionary/dict_state.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sign_page.h"
 #include "textui/console/console.h"
 #include "textui/drain_keys.h"
 #include "textui/menu.h"
+#include "textui/write_at.h"
 
 namespace hdy {
 
@@ -15,19 +17,14 @@ namespace {
 
 constexpr int cells_per_row = 5, first_column = 2, column_step = 16, first_row = 4;
 
-void write_at(int column, int row, const char* text) {
-  gotoxy(column, row);
-  cputs(text);
-}
-
 // Cell k sits at column 2 + 16 * (k mod 5) of row 4 + k div 5. The menu holds 51 items, so a
 // 52nd record (only a set larger than its grid has one) is not offered.
 void add_words() {
   menu_clear(color_pairs());
-  const int count = std::min<int>(dict_count, menu_capacity);
+  const int count = std::min<int>(dict_state.dict_count, menu_capacity);
   for (int k = 0; k < count; ++k)
     menu_add_item(first_row + k / cells_per_row, first_column + column_step * (k % cells_per_row),
-                  dict_table[k].word);
+                  dict_state.dict_table[k].word);
 }
 
 void draw_grid_screen() {

@@ -5,13 +5,12 @@
 
 #include "config/config.h"
 #include "config/config_colors.h"
+#include "dictionary/dict_state.h"
 #include "dictionary/sign_page.h"
 #include "machine/machine.h"
 #include "render/graphics/graphics.h"
-#include "render/sign_screen.h"
-#include "textui/box.h"
-#include "textui/console/console.h"
-#include "textui/drain_keys.h"
+#include "render/render_state.h"
+#include "textui/error_box.h"
 
 namespace hdy {
 
@@ -29,9 +28,9 @@ void set_page_layout() {
   const PageLayout& page = config.graph_driver == EGA   ? ega_page
                            : config.graph_driver == VGA ? vga_page
                                                         : cga_page;
-  sign_layout.sign_x = page.sign_x;
-  sign_layout.sign_y = page.sign_y;
-  sign_page_baselines = page.baselines;
+  render_state.sign_layout.sign_x = page.sign_x;
+  render_state.sign_layout.sign_y = page.sign_y;
+  dict_state.sign_page_baselines = page.baselines;
 }
 
 // The set name's first three characters followed by "S.CHR" (LS1S.CHR for LS1D). A set name
@@ -44,25 +43,16 @@ std::string support_font_name() {
 
 // The box stays on the screen until the grid is drawn again.
 void error_box(const char* first, const char* second) {
-  dict_graphics_error = 1;
-  open_box(16, 5, 65, 14, 1);
-  gotoxy(3, 3);
-  cputs(first);
-  gotoxy(3, 4);
-  cprintf("%s", second);
-  gotoxy(3, 7);
-  cputs("Press any key to continue...");
-  use_normal_colors();
-  getch();
-  drain_keys();
+  dict_state.dict_graphics_error = 1;
+  show_error_box(first, second, color_pairs().normal);
 }
 
 // The library reads an installed font's file when the font is first selected. Selecting it here
 // brings a damaged file to light now, as the box, rather than as a page without its picture.
 bool install_support_font(const std::string& name) {
   graphresult();  // a result left over from an earlier operation is not this font's
-  support_font = int16_t(installuserfont(name.c_str()));
-  settextstyle(support_font, HORIZ_DIR, USER_CHAR_SIZE);
+  dict_state.support_font = int16_t(installuserfont(name.c_str()));
+  settextstyle(dict_state.support_font, HORIZ_DIR, USER_CHAR_SIZE);
   const int result = graphresult();
   if (result == grOk) return true;
   error_box("Error:  Dictionary graphics support not found.", grapherrormsg(result));
@@ -83,7 +73,7 @@ bool start_graphics() {
 }  // namespace
 
 void enter_dict_graphics() {
-  dict_graphics_error = 0;
+  dict_state.dict_graphics_error = 0;
   set_page_layout();
   const std::string name = support_font_name();
   if (!machine_storage().can_read(name))

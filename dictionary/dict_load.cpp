@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "dictionary/dict_state.h"
 #include "dictionary/dictionary.h"
 #include "machine/machine.h"
 #include "textui/console/console.h"
@@ -49,7 +50,7 @@ std::string dictionary_file_name() {
 }  // namespace
 
 void dict_load() {
-  dict_count = 0;
+  dict_state.dict_count = 0;
   // The table holds 52 records: records beyond them are not read, never stored past the table.
   // An incomplete last record or a read error ends the set with the records read so far.
   constexpr size_t record_size = dict_record_size;
@@ -58,7 +59,7 @@ void dict_load() {
   if (!file) cannot_open();
   const std::vector<uint8_t>& bytes = file->bytes;
   for (size_t at = 0; bytes.size() - at >= record_size; at += record_size)
-    dict_table[dict_count++] = decode(bytes.data() + at);
+    dict_state.dict_table[dict_state.dict_count++] = decode(bytes.data() + at);
 }
 
 }  // namespace hdy

@@ -20,14 +20,10 @@ struct DictEntry {
 };
 
 constexpr int dict_capacity = 52;
-extern DictEntry dict_table[dict_capacity];
-extern int16_t dict_count;
 
 // Loads the configured dictionary set at start; a set that cannot be opened ends the program.
 void dict_load();
 // The word grid and its sign pages, until Esc.
 void dict_browser();
-// Empties the table and forgets the sign page's font, as at power-on.
-void dict_reset();
 
 }  // namespace hdy

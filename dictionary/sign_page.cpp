@@ -2,9 +2,10 @@
 #include "dictionary/sign_page.h"
 
 #include "config/config.h"
+#include "dictionary/dict_state.h"
 #include "dictionary/dictionary.h"
 #include "render/graphics/graphics.h"
-#include "render/sign_screen.h"
+#include "render/render_state.h"
 #include "textui/console/console.h"
 
 namespace hdy {
@@ -14,7 +15,7 @@ namespace {
 // The picture at the hand size; in CGA's 640x200 mode its pixels are twice as tall as wide, so
 // the vertical factor is half the horizontal one.
 void draw_picture(uint8_t glyph) {
-  settextstyle(support_font, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(dict_state.support_font, HORIZ_DIR, USER_CHAR_SIZE);
   settextjustify(CENTER_TEXT, CENTER_TEXT);
   const int size = config.hand_size;
   if (config.graph_driver == CGA)
@@ -22,26 +23,27 @@ void draw_picture(uint8_t glyph) {
   else
     setusercharsize(size, 1, size, 1);
   const char picture[2] = {static_cast<char>(glyph), '\0'};  // glyph 0: no picture
-  outtextxy(sign_layout.sign_x, sign_layout.sign_y, picture);
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.sign_y, picture);
 }
 
 void draw_texts(const DictEntry& entry) {
   settextjustify(LEFT_TEXT, BOTTOM_TEXT);
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  outtextxy(10, sign_page_baselines.word_y, entry.word);
-  outtextxy(1, sign_page_baselines.line1_y, entry.line1);
-  outtextxy(1, sign_page_baselines.line2_y, entry.line2);
+  outtextxy(10, dict_state.sign_page_baselines.word_y, entry.word);
+  outtextxy(1, dict_state.sign_page_baselines.line1_y, entry.line1);
+  outtextxy(1, dict_state.sign_page_baselines.line2_y, entry.line2);
 }
 
 }  // namespace
 
 void show_dict_sign(int index) {
-  if (index < 0 || index >= dict_count) return;
+  if (index < 0 || index >= dict_state.dict_count) return;
   enter_dict_graphics();
-  if (dict_graphics_error) return;  // still in text mode, the box shown; the grid comes back
+  if (dict_state.dict_graphics_error)
+    return;  // still in text mode, the box shown; the grid comes back
   cleardevice();
-  draw_picture(dict_table[index].glyph);
-  draw_texts(dict_table[index]);
+  draw_picture(dict_state.dict_table[index].glyph);
+  draw_texts(dict_state.dict_table[index]);
   // The page's one key, not drained: keys typed before it stay for the grid. The whole key is
   // taken, so an extended key's second code does not reach the grid and open the next page.
   if (getch() == 0) getch();

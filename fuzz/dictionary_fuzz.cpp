@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/dict_state.h"
 #include "dictionary/dictionary.h"
 #include "fuzz/fuzz_session.h"
 
@@ -41,10 +42,11 @@ std::string field_text(std::string_view record, size_t at, size_t size) {
 // The table start-up left: every whole record of the file, at most 52, decoded field by field.
 void check_table() {
   const size_t count = std::min<size_t>(loaded_file.size() / 176, dict_capacity);
-  require(size_t(dict_count) == count, "dict_count " + std::to_string(dict_count));
+  require(size_t(dict_state.dict_count) == count,
+          "dict_count " + std::to_string(dict_state.dict_count));
   for (size_t i = 0; i < count; ++i) {
     const std::string_view record = loaded_file.substr(176 * i, 176);
-    const DictEntry& entry = dict_table[i];
+    const DictEntry& entry = dict_state.dict_table[i];
     require(entry.glyph == uint8_t(record[0]) && entry.word == field_text(record, 2, 12) &&
                 entry.line1 == field_text(record, 14, 81) &&
                 entry.line2 == field_text(record, 95, 81),

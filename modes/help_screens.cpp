@@ -5,6 +5,8 @@
 #include "textui/console/console.h"
 #include "textui/cursor.h"
 #include "textui/drain_keys.h"
+#include "textui/textui_state.h"
+#include "textui/write_at.h"
 
 namespace hdy {
 
@@ -43,11 +45,6 @@ constexpr HelpLine page_two[] = {
     {21, " Tel. (none)"},
 };
 
-void write_at(int column, int row, const char* text) {
-  gotoxy(column, row);
-  cputs(text);
-}
-
 // One page; the key that closes it takes every key typed ahead with it, so none skips a page.
 void show_page(std::span<const HelpLine> lines) {
   clrscr();
@@ -64,7 +61,7 @@ void help_screens() {
   window(1, 1, 80, 25);
   show_page(page_one);
   show_page(page_two);
-  set_cursor_shape(saved_cursor_shape);
+  set_cursor_shape(textui_state.saved_cursor_shape);
   clrscr();
 }
 

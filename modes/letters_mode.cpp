@@ -3,6 +3,7 @@
 #include "modes/hand_form.h"
 #include "modes/modes.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "textui/drain_keys.h"
 
@@ -27,17 +28,17 @@ char read_letter_key() {
 void draw_prompts() {
   set_prompt_style();
   outtextxy(0, 20, "<ESC> - main menu.");
-  outtextxy(2, sign_layout.prompt_y, "Letter or Digit:");
+  outtextxy(2, render_state.sign_layout.prompt_y, "Letter or Digit:");
 }
 
 void show_letter(char key) {
   cleardevice();
   draw_prompts();
   const char typed[2] = {key, '\0'};
-  outtextxy(sign_layout.sign_x, sign_layout.prompt_y, typed);
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.prompt_y, typed);
   const char sign[2] = {hand_form(key), '\0'};
   set_sign_style();
-  outtextxy(sign_layout.sign_x, sign_layout.sign_y, sign);
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.sign_y, sign);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "modes/modes.h"
 #include "modes/quiz_random.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "textui/console/console.h"
 #include "textui/drain_keys.h"
@@ -25,15 +26,15 @@ char pick_letter() {
 void draw_question(const char* letter) {
   cleardevice();
   set_sign_style();
-  outtextxy(sign_layout.sign_x, sign_layout.sign_y, letter);
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.sign_y, letter);
   set_prompt_style();
   outtextxy(0, 20, "<ESC> - main menu.");
-  outtextxy(0, sign_layout.prompt_y, "Letter:");
+  outtextxy(0, render_state.sign_layout.prompt_y, "Letter:");
 }
 
 // Ends 30 pixels left of the screen's last column, measured in the current prompt style.
 void draw_verdict(const char* text) {
-  outtextxy(getmaxx() - textwidth(text) - 30, sign_layout.prompt_y, text);
+  outtextxy(getmaxx() - textwidth(text) - 30, render_state.sign_layout.prompt_y, text);
 }
 
 // True when a letter key answers `letter`; after it the screen shows the question, the
@@ -41,7 +42,7 @@ void draw_verdict(const char* text) {
 bool answer_is_right(int key, const char* letter) {
   const char answer[2] = {hand_form(char(key)), '\0'};
   draw_question(letter);
-  outtextxy(sign_layout.sign_x, sign_layout.prompt_y, answer);
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.prompt_y, answer);
   return answer[0] == letter[0];
 }
 

@@ -1,22 +1,18 @@
 #include "modes/quiz_random.h"
 
+#include "modes/modes_state.h"
+
 namespace hdy {
 
-namespace {
-
-uint32_t random_state;
-
-}  // namespace
-
 void seed_random(uint16_t seed) {
-  random_state = seed;
+  modes_state.random_state = seed;
 }
 
 // A linear congruential generator whose upper bits are the value: the low bits of such a
 // generator repeat too soon.
 int next_random() {
-  random_state = random_state * 1103515245u + 12345u;
-  return int(random_state >> 16 & 0x7FFF);
+  modes_state.random_state = modes_state.random_state * 1103515245u + 12345u;
+  return int(modes_state.random_state >> 16 & 0x7FFF);
 }
 
 }  // namespace hdy

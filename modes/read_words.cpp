@@ -4,6 +4,7 @@
 
 #include "modes/hand_form.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "textui/menu.h"
 
@@ -21,7 +22,7 @@ bool typable(KeyCode key) {
 void draw_prompts() {
   set_prompt_style();
   outtextxy(2, 12, "<ENTER> to display        <ESC> - main menu.");
-  outtextxy(2, sign_layout.prompt_y, "Type word(s):");
+  outtextxy(2, render_state.sign_layout.prompt_y, "Type word(s):");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "config/config.h"
 #include "modes/hand_form.h"
 #include "modes/modes.h"
+#include "modes/modes_state.h"
 #include "modes/textfile.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "textui/console/console.h"
 
@@ -15,10 +17,10 @@ constexpr int esc = 27;
 // Any character reaches the font: blanks show no hand, punctuation its typographic form.
 void show_character(char c) {
   set_prompt_style();
-  outtextxy(2, sign_layout.prompt_y, "<ESC> - main menu.");
+  outtextxy(2, render_state.sign_layout.prompt_y, "<ESC> - main menu.");
   const char sign[2] = {hand_form(c), '\0'};
   set_sign_style();
-  outtextxy(sign_layout.sign_x, sign_layout.sign_y, sign);
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.sign_y, sign);
   delay(config.display_ms);
   cleardevice();
 }
@@ -35,9 +37,9 @@ void spell_text() {
   // An empty text still shows the prompt for one character's time; the index never passes
   // the terminator.
   for (size_t i = 0;;) {
-    show_character(text_buffer[i]);
+    show_character(modes_state.text_buffer[i]);
     const bool stop = esc_pressed();
-    if (stop || text_buffer[i] == '\0' || text_buffer[++i] == '\0') return;
+    if (stop || modes_state.text_buffer[i] == '\0' || modes_state.text_buffer[++i] == '\0') return;
   }
 }
 

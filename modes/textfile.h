@@ -3,10 +3,7 @@
 
 namespace hdy {
 
-// The text read from the file, ended by a zero byte: at most 3999 characters.
-extern char text_buffer[4000];
-
-// Shows text_buffer character by character, display_ms each, until its end or Esc.
+// Shows modes_state.text_buffer character by character, display_ms each, until its end or Esc.
 void spell_text();
 
 }  // namespace hdy

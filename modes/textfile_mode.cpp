@@ -7,16 +7,13 @@
 #include "config/config_colors.h"
 #include "machine/machine.h"
 #include "modes/modes.h"
+#include "modes/modes_state.h"
 #include "modes/textfile.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
-#include "textui/box.h"
-#include "textui/console/console.h"
-#include "textui/drain_keys.h"
+#include "textui/error_box.h"
 
 namespace hdy {
-
-char text_buffer[4000];
 
 namespace {
 
@@ -34,8 +31,8 @@ std::string text_file_name() {
 // the text or the buffer is full.
 bool take_text(const std::vector<uint8_t>& chunk, size_t& length) {
   for (const uint8_t c : chunk) {
-    if (c == ctrl_z || length + 1 >= sizeof text_buffer) return false;
-    if (c != carriage_return) text_buffer[length++] = char(c);
+    if (c == ctrl_z || length + 1 >= sizeof modes_state.text_buffer) return false;
+    if (c != carriage_return) modes_state.text_buffer[length++] = char(c);
   }
   return true;
 }
@@ -51,20 +48,13 @@ bool read_text() {
     chunk = machine_storage().read_file(name, offset, chunk_size);
     if (!chunk) break;
   }
-  text_buffer[length] = '\0';
+  modes_state.text_buffer[length] = '\0';
   return true;
 }
 
 void report_missing_file() {
-  open_box(16, 5, 65, 14, 1);
-  gotoxy(3, 3);
-  cputs("Error:  Text file not found.");
-  gotoxy(3, 4);
-  cputs("Be sure text file is in current directory.");
-  gotoxy(3, 7);
-  cputs("Press any key to continue...");
-  use_normal_colors();
-  getch_drained();
+  show_error_box("Error:  Text file not found.", "Be sure text file is in current directory.",
+                 color_pairs().normal);
 }
 
 }  // namespace

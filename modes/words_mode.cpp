@@ -7,6 +7,7 @@
 #include "modes/modes.h"
 #include "modes/read_words.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "textui/console/console.h"
 #include "textui/drain_keys.h"
@@ -21,12 +22,13 @@ constexpr size_t words_capacity = 41;  // the longest line (EGA and VGA) and its
 // Starts empty; on CGA's narrower screen the line is shorter and begins further left.
 int read_new_words(char* text) {
   text[0] = '\0';
-  if (config.graph_driver == CGA) return read_words(80, sign_layout.prompt_y, text, 35);
-  return read_words(155, sign_layout.prompt_y, text, 40);
+  if (config.graph_driver == CGA)
+    return read_words(80, render_state.sign_layout.prompt_y, text, 35);
+  return read_words(155, render_state.sign_layout.prompt_y, text, 40);
 }
 
 void draw_sign(const char* text) {
-  outtextxy(sign_layout.sign_x, sign_layout.sign_y, text);
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.sign_y, text);
 }
 
 // Each character alone for display_ms; an empty text shows the empty screen once.

@@ -4,12 +4,10 @@
 
 #include "render/fonts/embedded_fonts.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "textui/fatal_error.h"
 
 namespace hdy {
-
-int16_t myfont_id;
-int16_t small_font_id;
 
 namespace {
 
@@ -22,9 +20,9 @@ int16_t register_font(const uint8_t* image, size_t size, const char* message) {
 }  // namespace
 
 void register_sign_fonts() {
-  myfont_id =
+  render_state.myfont_id =
       register_font(myfont_chr, myfont_chr_size, "\n\r\n\rError registering font: MYFONT\n");
-  small_font_id =
+  render_state.small_font_id =
       register_font(small_chr, small_chr_size, "\n\r\n\rError registering font: SMALL\n");
 }
 

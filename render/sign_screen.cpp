@@ -6,12 +6,10 @@
 #include "config/config.h"
 #include "render/graphics/detected_adapter.h"
 #include "render/graphics/graphics.h"
-#include "render/sign_fonts.h"
+#include "render/render_state.h"
 #include "textui/fatal_error.h"
 
 namespace hdy {
-
-SignLayout sign_layout;
 
 namespace {
 
@@ -27,7 +25,7 @@ constexpr AdapterLayout adapter_layouts[] = {
 bool set_layout_for_driver() {
   for (const AdapterLayout& a : adapter_layouts)
     if (a.driver == config.graph_driver) {
-      sign_layout = a.layout;
+      render_state.sign_layout = a.layout;
       return true;
     }
   return false;
@@ -35,9 +33,9 @@ bool set_layout_for_driver() {
 
 // For such a driver the library picks the screen; the layout follows that screen by the same rule.
 void set_layout_for_screen() {
-  sign_layout.sign_x = int16_t((getmaxx() + 1) / 2);
-  sign_layout.sign_y = int16_t((getmaxy() + 1) / 2 - 10);
-  sign_layout.prompt_y = int16_t(getmaxy() + 1 - 10);
+  render_state.sign_layout.sign_x = int16_t((getmaxx() + 1) / 2);
+  render_state.sign_layout.sign_y = int16_t((getmaxy() + 1) / 2 - 10);
+  render_state.sign_layout.prompt_y = int16_t(getmaxy() + 1 - 10);
 }
 
 void start_graphics() {
@@ -66,14 +64,14 @@ void enter_graphics() {
 }
 
 void set_sign_style() {
-  settextstyle(myfont_id, HORIZ_DIR, USER_CHAR_SIZE);
+  settextstyle(render_state.myfont_id, HORIZ_DIR, USER_CHAR_SIZE);
   settextjustify(CENTER_TEXT, CENTER_TEXT);
   setusercharsize(config.hand_size, 1, config.hand_size, 1);
 }
 
 void set_prompt_style() {
   settextjustify(LEFT_TEXT, BOTTOM_TEXT);
-  settextstyle(small_font_id, HORIZ_DIR, config.graph_driver == CGA ? 4 : 7);
+  settextstyle(render_state.small_font_id, HORIZ_DIR, config.graph_driver == CGA ? 4 : 7);
 }
 
 }  // namespace hdy

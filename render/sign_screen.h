@@ -9,7 +9,6 @@ struct SignLayout {
   int16_t sign_y;
   int16_t prompt_y;  // baseline of the prompt line
 };
-extern SignLayout sign_layout;
 
 // Enters graphics for the configured adapter (clamped to the detected one), sets the layout,
 // clears the screen in the hand colours; ends the program when graphics cannot be entered.

@@ -5,6 +5,7 @@
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "shell/shell.h"
+#include "shell/shell_state.h"
 #include "shell/title_screen.h"
 #include "textui/console/console.h"
 #include "textui/menu.h"
@@ -36,7 +37,7 @@ void run_main_choice(int choice) {
       return dict_browser();
     case 6:
       setup_screen();
-      main_selection = 6;
+      shell_state.main_selection = 6;
       return;
     case 7:
     case key_f1:

@@ -1,14 +1,13 @@
 #include "config/config_colors.h"
 #include "render/graphics/graphics.h"
 #include "shell/shell.h"
+#include "shell/shell_state.h"
 #include "shell/title_screen.h"
 #include "textui/box.h"
 #include "textui/console/console.h"
 #include "textui/menu.h"
 
 namespace hdy {
-
-int16_t main_selection;
 
 namespace {
 
@@ -27,7 +26,7 @@ int select_from_main_menu() {
   open_box(32, 5, 48, 14, 0);
   menu_clear(color_pairs());
   for (const MainItem& item : main_items) menu_add_item(item.row, 4, item.label);
-  const int choice = menu_select(main_selection, list_mode, 1);
+  const int choice = menu_select(shell_state.main_selection, list_mode, 1);
   menu_clear(color_pairs());
   return choice;
 }
@@ -35,13 +34,13 @@ int select_from_main_menu() {
 }  // namespace
 
 void main_menu() {
-  main_selection = 0;
+  shell_state.main_selection = 0;
   for (;;) {
-    main_selection = int16_t(select_from_main_menu());
-    if (main_selection == 0)
-      main_selection = 8;  // Esc moves the bar to Exit
+    shell_state.main_selection = int16_t(select_from_main_menu());
+    if (shell_state.main_selection == 0)
+      shell_state.main_selection = 8;  // Esc moves the bar to Exit
     else
-      run_main_choice(main_selection);
+      run_main_choice(shell_state.main_selection);
     restorecrtmode();
   }
 }

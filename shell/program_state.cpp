@@ -1,16 +1,14 @@
 #include "shell/program_state.h"
 
 #include "config/config.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/dict_state.h"
 #include "machine/machine.h"
+#include "modes/modes_state.h"
 #include "render/graphics/graphics.h"
-#include "render/sign_fonts.h"
-#include "render/sign_screen.h"
-#include "shell/shell.h"
-#include "textui/box.h"
+#include "render/render_state.h"
+#include "shell/shell_state.h"
 #include "textui/console/console.h"
-#include "textui/cursor.h"
-#include "textui/menu.h"
+#include "textui/textui_state.h"
 
 namespace hdy {
 
@@ -24,13 +22,15 @@ void reset_all_but_the_machine() {
 
 }  // namespace
 
+// Each floor keeps all it holds between calls in its one value, so a fresh value of each floor's
+// is the whole program as loaded.
 void reset_program_state() {
+  textui_state = TextuiState{};
   config = Config{};
-  menu_table = MenuTable{};
-  dict_reset();
-  sign_layout = SignLayout{};
-  saved_cursor_shape = start_cursor_shape = 0;
-  myfont_id = small_font_id = main_selection = 0;
+  render_state = RenderState{};
+  modes_state = ModesState{};
+  dict_state = DictState{};
+  shell_state = ShellState{};
 }
 
 void power_on(Host& host) {

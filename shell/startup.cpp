@@ -5,6 +5,7 @@
 #include "render/sign_fonts.h"
 #include "shell/shell.h"
 #include "textui/cursor.h"
+#include "textui/textui_state.h"
 
 namespace hdy {
 
@@ -15,7 +16,7 @@ void startup() {
   registerfarbgidriver(EGAVGA_driver);
   config_load();
   dict_load();
-  start_cursor_shape = get_cursor_shape();
+  textui_state.start_cursor_shape = get_cursor_shape();
 }
 
 }  // namespace hdy

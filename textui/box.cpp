@@ -1,10 +1,9 @@
 #include "textui/box.h"
 
 #include "textui/console/console.h"
+#include "textui/textui_state.h"
 
 namespace hdy {
-
-uint8_t screen_save_area[8000];
 
 namespace {
 
@@ -36,7 +35,7 @@ void open_box(int left, int top, int right, int bottom, int alert) {
     textcolor(15);
     textbackground(4);
   }
-  gettext(left, top, right, bottom, screen_save_area);
+  gettext(left, top, right, bottom, textui_state.screen_save_area);
   window(left, top, right, bottom);
   clrscr();
   draw_frame(right - left, bottom - top + 1);

@@ -4,9 +4,6 @@
 
 namespace hdy {
 
-uint16_t saved_cursor_shape;
-uint16_t start_cursor_shape;
-
 uint16_t get_cursor_shape() {
   REGS regs;
   regs.set_ah(0x03);

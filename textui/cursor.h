@@ -6,8 +6,6 @@
 namespace hdy {
 
 constexpr uint16_t hidden_cursor_shape = 0x2000;
-extern uint16_t saved_cursor_shape;  // set when a menu selection begins
-extern uint16_t start_cursor_shape;  // read at start-up, put back at exit
 
 uint16_t get_cursor_shape();
 void set_cursor_shape(uint16_t shape);

@@ -2,19 +2,19 @@
 
 #include "textui/console/console.h"
 #include "textui/cursor.h"
+#include "textui/textui_state.h"
 
 namespace hdy {
-
-MenuTable menu_table;
 
 namespace {
 
 constexpr int grid_cells = 50, grid_width = 5;
 
 void show_item(int i, bool highlighted) {
-  gotoxy(menu_table.item_columns[i], menu_table.item_rows[i]);
-  use_colors(highlighted ? menu_table.colors.highlight : menu_table.colors.normal);
-  cprintf("%s", menu_table.item_labels[i]);
+  gotoxy(textui_state.menu_table.item_columns[i], textui_state.menu_table.item_rows[i]);
+  use_colors(highlighted ? textui_state.menu_table.colors.highlight
+                         : textui_state.menu_table.colors.normal);
+  cprintf("%s", textui_state.menu_table.item_labels[i]);
 }
 
 int fold(int c) {
@@ -23,8 +23,9 @@ int fold(int c) {
 
 // The first item whose label starts with the key, or -1.
 int hot_key_item(KeyCode key) {
-  for (int i = 0; i < menu_table.item_count; ++i)
-    if (fold(static_cast<unsigned char>(menu_table.item_labels[i][0])) == fold(key)) return i;
+  for (int i = 0; i < textui_state.menu_table.item_count; ++i)
+    if (fold(static_cast<unsigned char>(textui_state.menu_table.item_labels[i][0])) == fold(key))
+      return i;
   return -1;
 }
 
@@ -44,9 +45,9 @@ int grid_down(int i) {
 // reaches a cell that holds an item, so the bar never rests on an empty cell.
 int grid_move(int i, int (*step)(int)) {
   int next = step(i);
-  for (int guard = 0; next >= menu_table.item_count && guard <= grid_cells; ++guard)
+  for (int guard = 0; next >= textui_state.menu_table.item_count && guard <= grid_cells; ++guard)
     next = step(next);
-  return next < menu_table.item_count ? next : i;
+  return next < textui_state.menu_table.item_count ? next : i;
 }
 
 int wrap(int i, int count) {
@@ -54,7 +55,7 @@ int wrap(int i, int count) {
 }
 
 int moved(int current, KeyCode key, int mode) {
-  const int count = menu_table.item_count;
+  const int count = textui_state.menu_table.item_count;
   const bool grid = mode != list_mode;
   switch (key) {
     case key_up:
@@ -103,34 +104,35 @@ KeyCode read_key() {
 }
 
 void menu_clear(const ColorPairs& colors) {
-  for (int i = 0; i < menu_table.item_count; ++i) {
-    menu_table.item_labels[i] = "";
-    menu_table.item_rows[i] = 1;
-    menu_table.item_columns[i] = 1;
+  for (int i = 0; i < textui_state.menu_table.item_count; ++i) {
+    textui_state.menu_table.item_labels[i] = "";
+    textui_state.menu_table.item_rows[i] = 1;
+    textui_state.menu_table.item_columns[i] = 1;
   }
-  menu_table.item_count = 0;
-  menu_table.colors = colors;
+  textui_state.menu_table.item_count = 0;
+  textui_state.menu_table.colors = colors;
 }
 
 void menu_add_item(int row, int column, const char* label) {
-  use_colors(menu_table.colors.normal);
-  if (menu_table.item_count >= menu_capacity) return;
-  const int i = menu_table.item_count;
-  menu_table.item_labels[i] = label;
-  menu_table.item_rows[i] = int16_t(row);
-  menu_table.item_columns[i] = int16_t(column);
+  use_colors(textui_state.menu_table.colors.normal);
+  if (textui_state.menu_table.item_count >= menu_capacity) return;
+  const int i = textui_state.menu_table.item_count;
+  textui_state.menu_table.item_labels[i] = label;
+  textui_state.menu_table.item_rows[i] = int16_t(row);
+  textui_state.menu_table.item_columns[i] = int16_t(column);
   gotoxy(column, row);
   cprintf("%s", label);
-  ++menu_table.item_count;
+  ++textui_state.menu_table.item_count;
 }
 
 int menu_select(int start, int mode, int allow_f1) {
-  const int current = start >= 1 && start <= menu_table.item_count ? start - 1 : 0;
-  saved_cursor_shape = get_cursor_shape();
+  const int current = start >= 1 && start <= textui_state.menu_table.item_count ? start - 1 : 0;
+  textui_state.saved_cursor_shape = get_cursor_shape();
   set_cursor_shape(hidden_cursor_shape);
-  const int result = menu_table.item_count == 0 ? select_nothing(allow_f1)
-                                                : run_selection(current, mode, allow_f1);
-  set_cursor_shape(saved_cursor_shape);
+  const int result = textui_state.menu_table.item_count == 0
+                         ? select_nothing(allow_f1)
+                         : run_selection(current, mode, allow_f1);
+  set_cursor_shape(textui_state.saved_cursor_shape);
   return result;
 }
 

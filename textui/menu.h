@@ -22,7 +22,6 @@ struct MenuTable {
   int16_t item_count;
   ColorPairs colors;  // the items in the normal pair, the bar in the highlight pair
 };
-extern MenuTable menu_table;
 
 KeyCode read_key();
 // Empties the table; its items will show in these colours.

@@ -13,6 +13,7 @@
 #include "config/config.h"
 #include "config/config_record.h"
 #include "dict_fixture.h"
+#include "dictionary/dict_state.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/sign_page.h"
 #include "image/png_writer.h"
@@ -140,9 +141,10 @@ class DefaultSetPages : public DefaultSet, public ::testing::WithParamInterface<
   std::vector<Display> pages(const std::string& set) {
     dir.write("LS1D.DCT", set);
     dict_load();
-    for (int k = 0; k < dict_count; ++k) host.snap("page " + std::to_string(k)).type("x");
+    for (int k = 0; k < dict_state.dict_count; ++k)
+      host.snap("page " + std::to_string(k)).type("x");
     std::vector<Display> shown;
-    for (int k = 0; k < dict_count; ++k) {
+    for (int k = 0; k < dict_state.dict_count; ++k) {
       show_dict_sign(k);
       shown.push_back(host.snapshot("page " + std::to_string(k)));
     }

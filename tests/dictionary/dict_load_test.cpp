@@ -6,6 +6,7 @@
 
 #include "config/config.h"
 #include "dict_fixture.h"
+#include "dictionary/dict_state.h"
 #include "dictionary/dictionary.h"
 #include "shell/program_state.h"
 
@@ -36,12 +37,12 @@ class DictLoadSizes : public DictLoadTest, public ::testing::WithParamInterface<
 TEST_P(DictLoadSizes, CountsWholeRecordsUpToTheTablesRoom) {
   dir.write("LS1D.DCT", GetParam().bytes);
   dict_load();
-  ASSERT_EQ(dict_count, GetParam().count);
-  for (int k = 0; k < dict_count; ++k) {
+  ASSERT_EQ(dict_state.dict_count, GetParam().count);
+  for (int k = 0; k < dict_state.dict_count; ++k) {
     char word[16];
     std::snprintf(word, sizeof word, "W%02d", k);
-    EXPECT_STREQ(dict_table[k].word, word);
-    EXPECT_EQ(std::string(dict_table[k].line2), std::string("line two of ") + word);
+    EXPECT_STREQ(dict_state.dict_table[k].word, word);
+    EXPECT_EQ(std::string(dict_state.dict_table[k].line2), std::string("line two of ") + word);
   }
 }
 
@@ -57,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DictLoadTest, FieldsAreReadFromTheirOffsets) {
   dir.write("LS1D.DCT", dict_record(0xC8, "HELLO", "first line", "second line"));
   dict_load();
-  ASSERT_EQ(dict_count, 1);
-  EXPECT_EQ(dict_table[0].glyph, 0xC8);
-  EXPECT_STREQ(dict_table[0].word, "HELLO");
-  EXPECT_STREQ(dict_table[0].line1, "first line");
-  EXPECT_STREQ(dict_table[0].line2, "second line");
+  ASSERT_EQ(dict_state.dict_count, 1);
+  EXPECT_EQ(dict_state.dict_table[0].glyph, 0xC8);
+  EXPECT_STREQ(dict_state.dict_table[0].word, "HELLO");
+  EXPECT_STREQ(dict_state.dict_table[0].line1, "first line");
+  EXPECT_STREQ(dict_state.dict_table[0].line2, "second line");
 }
 
 TEST_F(DictLoadTest, TextsWithoutTheirZeroByteEndAtTheirFieldsEnd) {
@@ -69,9 +70,9 @@ TEST_F(DictLoadTest, TextsWithoutTheirZeroByteEndAtTheirFieldsEnd) {
   for (int i = 1; i < 176; ++i) record[size_t(i)] = char('a' + i % 26);
   dir.write("LS1D.DCT", record);
   dict_load();
-  EXPECT_EQ(std::string(dict_table[0].word), record.substr(2, 12));
-  EXPECT_EQ(std::string(dict_table[0].line1), record.substr(14, 81));
-  EXPECT_EQ(std::string(dict_table[0].line2), record.substr(95, 81));
+  EXPECT_EQ(std::string(dict_state.dict_table[0].word), record.substr(2, 12));
+  EXPECT_EQ(std::string(dict_state.dict_table[0].line1), record.substr(14, 81));
+  EXPECT_EQ(std::string(dict_state.dict_table[0].line2), record.substr(95, 81));
 }
 
 TEST_F(DictLoadTest, BytesBehindATerminatorAreNotPartOfTheText) {
@@ -79,13 +80,13 @@ TEST_F(DictLoadTest, BytesBehindATerminatorAreNotPartOfTheText) {
   record.replace(5, 3, "XYZ");
   dir.write("LS1D.DCT", record);
   dict_load();
-  EXPECT_STREQ(dict_table[0].word, "AB");
+  EXPECT_STREQ(dict_state.dict_table[0].word, "AB");
 }
 
 TEST_F(DictLoadTest, TheFileIsFoundWhateverItsCase) {
   dir.write("ls1d.Dct", numbered_set(2));
   dict_load();
-  EXPECT_EQ(dict_count, 2);
+  EXPECT_EQ(dict_state.dict_count, 2);
 }
 
 TEST_F(DictLoadTest, TheSetNameIsTheConfiguredOneAndAtMostFourCharacters) {
@@ -93,7 +94,7 @@ TEST_F(DictLoadTest, TheSetNameIsTheConfiguredOneAndAtMostFourCharacters) {
   dir.write("ABCD.DCT", numbered_set(3));
   dir.write("LS1D.DCT", numbered_set(1));
   dict_load();
-  EXPECT_EQ(dict_count, 3);
+  EXPECT_EQ(dict_state.dict_count, 3);
 }
 
 TEST_F(DictLoadTest, ASecondLoadStartsFromAnEmptyCount) {
@@ -101,7 +102,7 @@ TEST_F(DictLoadTest, ASecondLoadStartsFromAnEmptyCount) {
   dict_load();
   dir.write("LS1D.DCT", numbered_set(2));
   dict_load();
-  EXPECT_EQ(dict_count, 2);
+  EXPECT_EQ(dict_state.dict_count, 2);
 }
 
 // The whole program: without its dictionary it shows the message, takes one key and ends with

@@ -1,5 +1,7 @@
 // The dictionary's state across pages and visits, driven directly: the set read once, the support
 // font installed once, no stale library result taken for the font's, odd hand sizes drawn safely.
+#include "dictionary/dict_state.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,23 +44,23 @@ TEST_F(DictStateTest, TheSetIsReadOnceAndServesEveryVisit) {
 TEST_F(DictStateTest, ALaterPageFindsTheSameFont) {
   host.type("xy");
   show_dict_sign(0);
-  const int16_t first = support_font;
+  const int16_t first = dict_state.support_font;
   show_dict_sign(1);
-  EXPECT_EQ(support_font, first);
-  EXPECT_EQ(dict_graphics_error, 0);
+  EXPECT_EQ(dict_state.support_font, first);
+  EXPECT_EQ(dict_state.dict_graphics_error, 0);
 }
 
 TEST_F(DictStateTest, AResultLeftByAnEarlierOperationIsNotTheFonts) {
   installuserfont("");  // leaves grFileNotFound pending
   host.snap("page").type("x");
   show_dict_sign(0);
-  EXPECT_EQ(dict_graphics_error, 0);
+  EXPECT_EQ(dict_state.dict_graphics_error, 0);
   EXPECT_TRUE(host.snapshot("page").graphics);
 }
 
 TEST_F(DictStateTest, ARecordOutsideTheTableShowsNothing) {
   show_dict_sign(-1);
-  show_dict_sign(dict_count);
+  show_dict_sign(dict_state.dict_count);
   EXPECT_FALSE(machine_display().graphics);
 }
 
@@ -72,7 +74,7 @@ TEST_P(OddHandSize, IsDrawnSafely) {
     config.hand_size = int16_t(GetParam());
     host.type("x");
     show_dict_sign(0);
-    EXPECT_EQ(dict_graphics_error, 0);
+    EXPECT_EQ(dict_state.dict_graphics_error, 0);
   }
 }
 

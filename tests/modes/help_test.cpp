@@ -5,6 +5,7 @@
 #include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
+#include "textui/textui_state.h"
 
 namespace hdy {
 namespace {
@@ -66,7 +67,7 @@ class HelpTest : public ModeTest {
     start(Adapter::vga);
     window(30, 5, 50, 14);  // as the main menu's box leaves it
     textcolor(15), textbackground(1);
-    saved_cursor_shape = 0x0B0C;
+    textui_state.saved_cursor_shape = 0x0B0C;
   }
 };
 
@@ -135,7 +136,7 @@ TEST_P(HelpRouteTest, TheMenuFindsTheCursorAsItWasBeforeHelp) {
   EXPECT_EQ(run_handory(host), 0);
   EXPECT_EQ(screen_text(host.snapshot("page one").text, 1, 4, 9), " Letters:");
   EXPECT_EQ(screen_text(host.snapshot("page two").text, 1, 4, 6), " Help:");
-  EXPECT_EQ(saved_cursor_shape, 0x0607);
+  EXPECT_EQ(textui_state.saved_cursor_shape, 0x0607);
   EXPECT_EQ(machine_display().text.cursor_shape, 0x0607);
 }
 

@@ -1,7 +1,7 @@
 // Letters: which keys show a sign, which hand it shows, and what stays on the screen.
 #include "machine/machine.h"
 #include "modes/modes.h"
-#include "render/sign_screen.h"
+#include "render/render_state.h"
 #include "tests/modes/mode_fixture.h"
 #include "tests/support/screen_text.h"
 
@@ -13,7 +13,7 @@ class LettersTest : public ModeTest {
   const GraphicsScreen& shot(const std::string& name) { return host.snapshot(name).gfx; }
   std::vector<uint8_t> sign_of(const GraphicsScreen& s) { return pixels_in(s, sign_area()); }
   std::vector<uint8_t> typed_of(const GraphicsScreen& s) {
-    return pixels_in(s, prompt_line_from(sign_layout.sign_x));
+    return pixels_in(s, prompt_line_from(render_state.sign_layout.sign_x));
   }
 };
 
@@ -35,7 +35,8 @@ TEST_P(LettersAcceptTest, ShowsTheSignOfTheConfiguredHandAndTheUpperCaseKey) {
   const GraphicsScreen& s = shot("shown");
   ASSERT_GT(ink(sign_alone(c.sign)).count, 0) << "the font has no drawing for " << c.sign;
   EXPECT_EQ(sign_of(s), sign_of(sign_alone(c.sign)));
-  EXPECT_EQ(typed_of(s), typed_of(prompt_alone(sign_layout.sign_x, sign_layout.prompt_y, c.typed)));
+  EXPECT_EQ(typed_of(s), typed_of(prompt_alone(render_state.sign_layout.sign_x,
+                                               render_state.sign_layout.prompt_y, c.typed)));
   EXPECT_GT(ink(s).count, ink(sign_alone(c.sign)).count) << "the prompts stand beside the sign";
 }
 
@@ -82,8 +83,9 @@ TEST_F(LettersTest, BeforeTheFirstKeyOnlyThePromptsAreShown) {
   EXPECT_EQ(ink_count(pixels_in(s, sign_area())), 0);
   const InkBox box = ink(s);
   EXPECT_LE(box.top, 20);
-  EXPECT_LE(box.bottom, sign_layout.prompt_y + 4);  // the descender of "g" hangs below the line
-  EXPECT_GT(box.bottom, sign_layout.prompt_y - 20);
+  EXPECT_LE(box.bottom,
+            render_state.sign_layout.prompt_y + 4);  // the descender of "g" hangs below the line
+  EXPECT_GT(box.bottom, render_state.sign_layout.prompt_y - 20);
 }
 
 TEST_F(LettersTest, KeysTypedTogetherCountAsTheFirstOnly) {
@@ -151,8 +153,8 @@ TEST_P(LettersMirrorTest, TheLeftHandIsTheRightHandReflectedAboutTheSignCentre) 
   const GraphicsScreen &right = shot("right"), &left = shot("left");
   const Area area = sign_area();
   ASSERT_GT(ink_points(right, area).size(), 50u) << "the font has no drawing for " << key;
-  EXPECT_EQ(unmatched_after_mirroring(right, left, sign_layout.sign_x, area), 0);
-  EXPECT_EQ(unmatched_after_mirroring(left, right, sign_layout.sign_x, area), 0);
+  EXPECT_EQ(unmatched_after_mirroring(right, left, render_state.sign_layout.sign_x, area), 0);
+  EXPECT_EQ(unmatched_after_mirroring(left, right, render_state.sign_layout.sign_x, area), 0);
   EXPECT_NE(pixels_in(right, area), pixels_in(left, area)) << "a hand is not its own mirror image";
 }
 

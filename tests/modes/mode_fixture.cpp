@@ -7,7 +7,7 @@
 #include "render/fonts/embedded_fonts.h"
 #include "render/graphics/detected_adapter.h"
 #include "render/graphics/graphics.h"
-#include "render/sign_fonts.h"
+#include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "shell/program_state.h"
 #include "shell/shell.h"
@@ -74,8 +74,8 @@ void ModeTest::start(Adapter adapter) {
 void ModeTest::start(Adapter adapter, Host& attached) {
   host.set_adapter(adapter);
   power_on(attached);
-  myfont_id = int16_t(registerfarbgifont(myfont_chr, myfont_chr_size));
-  small_font_id = int16_t(registerfarbgifont(small_chr, small_chr_size));
+  render_state.myfont_id = int16_t(registerfarbgifont(myfont_chr, myfont_chr_size));
+  render_state.small_font_id = int16_t(registerfarbgifont(small_chr, small_chr_size));
   registerfarbgidriver(CGA_driver);
   registerfarbgidriver(EGAVGA_driver);
   detected_adapter() = {preset_for(adapter).detected_driver, preset_for(adapter).detected_mode};
@@ -92,7 +92,7 @@ GraphicsScreen ModeTest::sign_alone(const std::string& text) {
   const std::vector<uint8_t> kept = screen.pixels;
   cleardevice();
   set_sign_style();
-  outtextxy(sign_layout.sign_x, sign_layout.sign_y, text.c_str());
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.sign_y, text.c_str());
   GraphicsScreen alone = screen;
   screen.pixels = kept;
   return alone;
@@ -110,11 +110,12 @@ GraphicsScreen ModeTest::prompt_alone(int x, int y, const std::string& text) {
 }
 
 Area ModeTest::sign_area() const {
-  return {0, 24, machine_display().gfx.width - 1, sign_layout.prompt_y - 24};
+  return {0, 24, machine_display().gfx.width - 1, render_state.sign_layout.prompt_y - 24};
 }
 
 Area ModeTest::prompt_line_from(int x) const {
-  return {x, sign_layout.prompt_y - 20, machine_display().gfx.width - 1, sign_layout.prompt_y + 2};
+  return {x, render_state.sign_layout.prompt_y - 20, machine_display().gfx.width - 1,
+          render_state.sign_layout.prompt_y + 2};
 }
 
 std::string config_record(const Config& c) {

@@ -5,6 +5,7 @@
 #include "modes/modes.h"
 #include "modes/quiz_random.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "tests/modes/mode_fixture.h"
 #include "tests/support/screen_text.h"
@@ -44,7 +45,7 @@ class QuizTest : public ModeTest {
   const GraphicsScreen& shot(const std::string& name) { return host.snapshot(name).gfx; }
   std::vector<uint8_t> sign_of(const GraphicsScreen& s) { return pixels_in(s, sign_area()); }
   std::vector<uint8_t> answer_line_of(const GraphicsScreen& s) {
-    return pixels_in(s, prompt_line_from(sign_layout.sign_x));
+    return pixels_in(s, prompt_line_from(render_state.sign_layout.sign_x));
   }
   // The answer at the sign centre's x and the verdict ending 30 pixels short of the right edge.
   std::vector<uint8_t> answer_line(const std::string& answer, const std::string& verdict) {
@@ -52,8 +53,9 @@ class QuizTest : public ModeTest {
     const std::vector<uint8_t> kept = screen.pixels;
     cleardevice();
     set_prompt_style();
-    outtextxy(sign_layout.sign_x, sign_layout.prompt_y, answer.c_str());
-    outtextxy(getmaxx() - textwidth(verdict.c_str()) - 30, sign_layout.prompt_y, verdict.c_str());
+    outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.prompt_y, answer.c_str());
+    outtextxy(getmaxx() - textwidth(verdict.c_str()) - 30, render_state.sign_layout.prompt_y,
+              verdict.c_str());
     std::vector<uint8_t> line = answer_line_of(screen);
     screen.pixels = kept;
     return line;

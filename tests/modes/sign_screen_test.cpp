@@ -5,6 +5,7 @@
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "render/graphics/graphics.h"
+#include "render/render_state.h"
 #include "shell/shell.h"
 #include "tests/modes/mode_fixture.h"
 #include "tests/support/screen_text.h"
@@ -31,7 +32,7 @@ TEST_P(SignLayoutTest, EntersTheModeWithItsLayoutAndPromptSize) {
   start(c.machine);
   config.graph_driver = c.configured_driver, config.graph_mode = c.configured_mode;
   const int16_t hand_size = config.hand_size;
-  sign_layout = {1, 2, 3};  // as the dictionary's sign page leaves it
+  render_state.sign_layout = {1, 2, 3};  // as the dictionary's sign page leaves it
   enter_graphics();
   const GraphicsScreen& s = machine_display().gfx;
   EXPECT_TRUE(machine_display().graphics);
@@ -40,9 +41,9 @@ TEST_P(SignLayoutTest, EntersTheModeWithItsLayoutAndPromptSize) {
   EXPECT_EQ(config.graph_driver, c.driver);
   EXPECT_EQ(config.graph_mode, c.mode);
   EXPECT_EQ(config.hand_size, hand_size) << "entering graphics changes only the adapter";
-  EXPECT_EQ(sign_layout.sign_x, c.layout.sign_x);
-  EXPECT_EQ(sign_layout.sign_y, c.layout.sign_y);
-  EXPECT_EQ(sign_layout.prompt_y, c.layout.prompt_y);
+  EXPECT_EQ(render_state.sign_layout.sign_x, c.layout.sign_x);
+  EXPECT_EQ(render_state.sign_layout.sign_y, c.layout.sign_y);
+  EXPECT_EQ(render_state.sign_layout.prompt_y, c.layout.prompt_y);
   set_prompt_style();
   EXPECT_EQ(textheight("Letter:"), c.prompt_height);
 }
@@ -71,7 +72,7 @@ TEST_F(SignScreenTest, ClearsInTheHandBackgroundAndDrawsInTheHandColour) {
   const GraphicsScreen& s = machine_display().gfx;
   EXPECT_EQ(s.palette[0], 0x0000AAu);
   set_sign_style();
-  outtextxy(sign_layout.sign_x, sign_layout.sign_y, "W");
+  outtextxy(render_state.sign_layout.sign_x, render_state.sign_layout.sign_y, "W");
   for (uint8_t p : s.pixels) ASSERT_TRUE(p == 0 || p == 12);
   EXPECT_GT(ink(s).count, 0);
 }
@@ -104,12 +105,13 @@ TEST_P(SignStyleTest, CentresTheSignAndScalesItByHandSize) {
     const int size = config.hand_size;
     SCOPED_TRACE(letter);
     ASSERT_GT(box.count, 0);
-    EXPECT_LE(box.left, sign_layout.sign_x);
-    EXPECT_GE(box.right, sign_layout.sign_x);
-    EXPECT_LE(box.top, sign_layout.sign_y);
-    EXPECT_GE(box.bottom, sign_layout.sign_y);
-    EXPECT_NEAR((box.left + box.right) / 2, sign_layout.sign_x, 4 * size);
-    EXPECT_NEAR(box.bottom, sign_layout.sign_y + 20 * size, 2 * size) << "resting on the baseline";
+    EXPECT_LE(box.left, render_state.sign_layout.sign_x);
+    EXPECT_GE(box.right, render_state.sign_layout.sign_x);
+    EXPECT_LE(box.top, render_state.sign_layout.sign_y);
+    EXPECT_GE(box.bottom, render_state.sign_layout.sign_y);
+    EXPECT_NEAR((box.left + box.right) / 2, render_state.sign_layout.sign_x, 4 * size);
+    EXPECT_NEAR(box.bottom, render_state.sign_layout.sign_y + 20 * size, 2 * size)
+        << "resting on the baseline";
     EXPECT_GE(box.bottom - box.top + 1, 26 * size);
     EXPECT_LE(box.bottom - box.top + 1, 47 * size);
   }
@@ -137,17 +139,17 @@ TEST_F(SignScreenTest, ARowOfHandsIsCentredAsAWhole) {
   const int width = textwidth("ABC");
   EXPECT_EQ(width, textwidth("A") + textwidth("B") + textwidth("C"));
   const InkBox box = ink(sign_alone("ABC"));
-  EXPECT_NEAR(box.left, sign_layout.sign_x - width / 2, 2 * config.hand_size);
-  EXPECT_NEAR(box.right, sign_layout.sign_x + width / 2, 6 * config.hand_size);
+  EXPECT_NEAR(box.left, render_state.sign_layout.sign_x - width / 2, 2 * config.hand_size);
+  EXPECT_NEAR(box.right, render_state.sign_layout.sign_x + width / 2, 6 * config.hand_size);
 }
 
 TEST_F(SignScreenTest, PromptsStandOnTheLineWithTheirBottomLeftCorner) {
   start(Adapter::vga);
   enter_graphics();
-  const InkBox box = ink(prompt_alone(2, sign_layout.prompt_y, "Letter:"));
+  const InkBox box = ink(prompt_alone(2, render_state.sign_layout.prompt_y, "Letter:"));
   EXPECT_NEAR(box.left, 2, 2);
-  EXPECT_LE(box.bottom, sign_layout.prompt_y);
-  EXPECT_GE(box.bottom, sign_layout.prompt_y - 4);
+  EXPECT_LE(box.bottom, render_state.sign_layout.prompt_y);
+  EXPECT_GE(box.bottom, render_state.sign_layout.prompt_y - 4);
 }
 
 TEST_F(SignScreenTest, WithoutAnAdapterTheProgramEndsWithItsMessage) {

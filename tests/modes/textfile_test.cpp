@@ -6,6 +6,7 @@
 
 #include "machine/machine.h"
 #include "modes/modes.h"
+#include "modes/modes_state.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "tests/modes/mode_fixture.h"
@@ -92,8 +93,8 @@ TEST_F(TextfileTest, AFileLongerThanTheBufferSpellsItsFirst3999Characters) {
   recorder.stop_recording();
   dir.write("HDY.TXT", std::string(3999, 'W') + "XYZ");
   textfile_mode();
-  EXPECT_EQ(std::strlen(text_buffer), 3999u);
-  EXPECT_EQ(text_buffer[3998], 'W');
+  EXPECT_EQ(std::strlen(modes_state.text_buffer), 3999u);
+  EXPECT_EQ(modes_state.text_buffer[3998], 'W');
   EXPECT_EQ(host.now(), spelling_ms(3999, 100));
 }
 
@@ -104,9 +105,9 @@ TEST_F(TextfileTest, CarriageReturnsDoNotCountTowardsTheBuffer) {
   for (int i = 0; i < 1000; ++i) text += "abc\r\n";  // 4000 characters once CRs are dropped
   dir.write("HDY.TXT", text);
   textfile_mode();
-  EXPECT_EQ(std::strlen(text_buffer), 3999u);
-  EXPECT_EQ(std::string(text_buffer, 8), "abc\nabc\n");
-  EXPECT_EQ(text_buffer[3998], 'c');
+  EXPECT_EQ(std::strlen(modes_state.text_buffer), 3999u);
+  EXPECT_EQ(std::string(modes_state.text_buffer, 8), "abc\nabc\n");
+  EXPECT_EQ(modes_state.text_buffer[3998], 'c');
 }
 
 TEST_F(TextfileTest, AShorterFileReadLaterSpellsOnlyItsOwnText) {
@@ -118,7 +119,7 @@ TEST_F(TextfileTest, AShorterFileReadLaterSpellsOnlyItsOwnText) {
   const uint64_t second_run = host.now();
   textfile_mode();
   EXPECT_EQ(host.now() - second_run, 2 * period) << "the first run's last break, then XY";
-  EXPECT_STREQ(text_buffer, "XY");
+  EXPECT_STREQ(modes_state.text_buffer, "XY");
 }
 
 struct TimedKey {

@@ -1,7 +1,7 @@
 // Words: the line editor's limits and keys, and both ways of spelling what was typed.
 #include "machine/machine.h"
 #include "modes/modes.h"
-#include "render/sign_screen.h"
+#include "render/render_state.h"
 #include "tests/modes/mode_fixture.h"
 #include "tests/support/screen_text.h"
 
@@ -17,7 +17,7 @@ class WordsTest : public ModeTest {
     return pixels_in(s, prompt_line_from(text_x()));
   }
   std::vector<uint8_t> typed_alone(const std::string& text) {
-    return typed_of(prompt_alone(text_x(), sign_layout.prompt_y, text));
+    return typed_of(prompt_alone(text_x(), render_state.sign_layout.prompt_y, text));
   }
   std::vector<uint8_t> signs_of(const GraphicsScreen& s) { return pixels_in(s, sign_area()); }
 };
@@ -80,7 +80,7 @@ TEST_F(WordsTest, PromptsAreDrawnWhileTyping) {
   run_in_graphics(words_mode_single);
   const InkBox box = ink(shot("empty"));
   EXPECT_LE(box.top, 12);
-  EXPECT_GT(box.bottom, sign_layout.prompt_y - 20);
+  EXPECT_GT(box.bottom, render_state.sign_layout.prompt_y - 20);
   EXPECT_EQ(ink_count(signs_of(shot("empty"))), 0);
   EXPECT_EQ(ink_count(typed_of(shot("empty"))), 0);
 }

@@ -10,6 +10,7 @@
 #include "shell/program_state.h"
 #include "tests/support/screen_text.h"
 #include "textui/console/console.h"
+#include "textui/textui_state.h"
 
 namespace hdy {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(BoxTest, PuttextBringsBackTheCellsOfTheLastBoxOnly) {
   const auto before = screen().cells;
   open_box(10, 5, 30, 10, 0);
   open_box(12, 6, 40, 12, 1);
-  puttext(12, 6, 40, 12, screen_save_area);
+  puttext(12, 6, 40, 12, textui_state.screen_save_area);
   for (int row = 6; row <= 12; ++row)
     for (int col = 12; col <= 40; ++col) {
       const size_t i = size_t((row - 1) * 80 + col - 1);

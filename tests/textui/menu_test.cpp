@@ -14,6 +14,7 @@
 #include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
+#include "textui/textui_state.h"
 
 namespace hdy {
 namespace {
@@ -22,9 +23,7 @@ class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     power_on(host);
-    config = Config{};
     config_defaults();
-    menu_table = MenuTable{};
   }
   void list_of(const std::vector<std::string>& labels) {
     labels_ = labels;
@@ -41,8 +40,10 @@ class MenuTest : public ::testing::Test {
   // The item highlighted while the engine waits, read from the bar's colours.
   int highlighted(const std::string& snap) {
     const TextScreen& s = host.snapshot(snap).text;
-    for (int i = 0; i < menu_table.item_count; ++i)
-      if (attribute_at(s, menu_table.item_columns[i], menu_table.item_rows[i]) == 0x5E) return i;
+    for (int i = 0; i < textui_state.menu_table.item_count; ++i)
+      if (attribute_at(s, textui_state.menu_table.item_columns[i],
+                       textui_state.menu_table.item_rows[i]) == 0x5E)
+        return i;
     return -1;
   }
   ScriptedHost host;
@@ -126,7 +127,7 @@ TEST_F(MenuTest, CursorIsHiddenDuringTheSelectionAndPutBackAfter) {
   EXPECT_EQ(menu_select(1, list_mode, 1), 0);
   EXPECT_EQ(host.snapshot("during").text.cursor_shape, hidden_cursor_shape);
   EXPECT_EQ(get_cursor_shape(), 0x0D0E);
-  EXPECT_EQ(saved_cursor_shape, 0x0D0E);
+  EXPECT_EQ(textui_state.saved_cursor_shape, 0x0D0E);
 }
 
 TEST_F(MenuTest, ChosenItemIsShownInTheNormalPair) {
@@ -169,7 +170,7 @@ TEST_F(MenuTest, SmallGridNeverRestsOnAnEmptyCell) {
 TEST_F(MenuTest, TableHoldsAtMostFiftyOneItems) {
   grid_of(51);
   menu_add_item(20, 2, "extra");
-  EXPECT_EQ(menu_table.item_count, 51);
+  EXPECT_EQ(textui_state.menu_table.item_count, 51);
   host.key(keys::down).key(keys::enter);
   EXPECT_EQ(menu_select(51, grid_mode, 0), 1);
 }

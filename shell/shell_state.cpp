@@ -1,0 +1,7 @@
+#include "shell/shell_state.h"
+
+namespace hdy {
+
+ShellState shell_state;
+
+}  // namespace hdy

@@ -1,0 +1,7 @@
+#include "textui/textui_state.h"
+
+namespace hdy {
+
+TextuiState textui_state;
+
+}  // namespace hdy
