@@ -1,7 +1,6 @@
 #include "config/adapter_clamp.h"
 
 #include "config/config.h"
-#include "render/graphics/detected_adapter.h"
 
 namespace hdy {
 
@@ -13,8 +12,8 @@ constexpr AdapterPreset presets[] = {
     {9, 2, 6, 14, 0},  // VGA
 };
 
-bool above_detected() {
-  return config.graph_driver > detected_adapter().driver;
+bool above(FoundAdapter detected) {
+  return config.graph_driver > detected.driver;
 }
 
 }  // namespace
@@ -33,21 +32,21 @@ void set_adapter_preset(const AdapterPreset& preset) {
   config.hand_background = preset.hand_background;
 }
 
-bool clamp_adapter_to_detected() {
-  if (!above_detected()) return false;
-  config.graph_driver = detected_adapter().driver;
-  config.graph_mode = detected_adapter().mode;
+bool clamp_adapter_to_detected(FoundAdapter detected) {
+  if (!above(detected)) return false;
+  config.graph_driver = detected.driver;
+  config.graph_mode = detected.mode;
   return true;
 }
 
-void clamp_adapter_after_loading() {
-  if (!clamp_adapter_to_detected()) return;
+void clamp_adapter_after_loading(FoundAdapter detected) {
+  if (!clamp_adapter_to_detected(detected)) return;
   if (const AdapterPreset* p = adapter_preset(config.graph_driver)) config.hand_size = p->hand_size;
 }
 
-void clamp_adapter_after_choice() {
-  if (!above_detected()) return;
-  config.graph_driver = detected_adapter().driver;
+void clamp_adapter_after_choice(FoundAdapter detected) {
+  if (!above(detected)) return;
+  config.graph_driver = detected.driver;
   if (const AdapterPreset* p = adapter_preset(config.graph_driver)) set_adapter_preset(*p);
 }
 

@@ -5,6 +5,12 @@
 
 namespace hdy {
 
+// The adapter start-up found, in the record's codes (driver -1 when none is usable). The graphics
+// library keeps it; the callers of the clamps hand it in.
+struct FoundAdapter {
+  int16_t driver, mode;
+};
+
 struct AdapterPreset {
   int16_t graph_driver, graph_mode, hand_size, hand_color, hand_background;
 };
@@ -15,11 +21,11 @@ const AdapterPreset* adapter_preset(int driver);
 void set_adapter_preset(const AdapterPreset& preset);
 
 // Driver and mode become the detected ones when the configured adapter is above it; true then.
-bool clamp_adapter_to_detected();
+bool clamp_adapter_to_detected(FoundAdapter detected);
 // After config_load: driver and mode become the detected ones, the hand size the detected
 // adapter's preset (kept when none was detected); the hand colours stay.
-void clamp_adapter_after_loading();
+void clamp_adapter_after_loading(FoundAdapter detected);
 // After Setup's adapter list: the detected driver, with its whole preset when it has one.
-void clamp_adapter_after_choice();
+void clamp_adapter_after_choice(FoundAdapter detected);
 
 }  // namespace hdy

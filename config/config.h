@@ -1,6 +1,9 @@
 #pragma once
 // The configuration record: every user setting, one program-wide instance, zero until loaded.
 #include <cstdint>
+#include <string>
+
+#include "config/adapter_clamp.h"
 
 namespace hdy {
 
@@ -24,7 +27,11 @@ struct Config {
 extern Config config;
 
 void config_defaults();
-void config_load();
+// Reads HDY.CFG (defaults, with a notice, when there is none), then clamps the adapter to the
+// detected one.
+void config_load(FoundAdapter detected);
 void config_save();
+// The text file's name as set now: the field up to its zero byte, or all 12 characters.
+std::string text_file_name();
 
 }  // namespace hdy

@@ -58,11 +58,11 @@ bool read_records(ConfigRecord& record) {
 
 }  // namespace
 
-void config_load() {
+void config_load(FoundAdapter detected) {
   ConfigRecord record = config_to_record(config);
   if (!read_records(record)) return use_defaults_with_notice();
   config = config_from_record(record);
-  clamp_adapter_after_loading();
+  clamp_adapter_after_loading(detected);
 }
 
 void config_save() {

@@ -61,8 +61,10 @@ constexpr void (*item_actions[setup_item_count])() = {
 
 }  // namespace
 
-void run_setup_item(int item) {
-  if (item >= 1 && item <= setup_item_count) item_actions[item - 1]();
+void run_setup_item(int item, FoundAdapter detected) {
+  if (item < 1 || item > setup_item_count) return;
+  item_actions[item - 1]();
+  if (item_actions[item - 1] == pick_adapter) clamp_adapter_after_choice(detected);
 }
 
 }  // namespace hdy

@@ -2,12 +2,14 @@
 // The pieces of the Setup screen: the value column, the pickers, the CGA notice and the editors.
 // Each picker and editor opens its box at the right of the screen and puts the covered cells back
 // before it returns.
+#include "config/adapter_clamp.h"
 
 namespace hdy {
 
 void setup_show_values();
-// Runs the action of item 1-12 of the list of settings.
-void run_setup_item(int item);
+// Runs the action of item 1-12 of the list of settings; the adapter list is clamped to the
+// detected adapter.
+void run_setup_item(int item, FoundAdapter detected);
 
 // Pickers return the number of the chosen entry (from 1), or 0 after Esc.
 // Colours first_color..15; the entry showing `excluded` cannot be chosen.
@@ -17,7 +19,7 @@ int pick_background(int excluded, int also_excluded);
 int pick_cga_hand_color();
 int pick_words_setting();
 int pick_hand_side();
-// Sets the chosen adapter's preset, then clamps it to the detected adapter, Esc included.
+// Sets the chosen adapter's preset (nothing after Esc); run_setup_item clamps it after.
 void pick_adapter();
 void cga_background_notice();
 

@@ -74,7 +74,6 @@ void pick_adapter() {
   static constexpr int drivers[] = {1, 3, 9};
   const int entry = pick_entry(adapter_box, entries);
   if (entry != 0) set_adapter_preset(*adapter_preset(drivers[entry - 1]));
-  clamp_adapter_after_choice();
 }
 
 void cga_background_notice() {

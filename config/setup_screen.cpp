@@ -54,7 +54,7 @@ void closing_question() {
 
 }  // namespace
 
-void setup_screen() {
+void setup_screen(FoundAdapter detected) {
   int last_item = 1;
   for (;;) {
     draw_setup_screen();
@@ -63,7 +63,7 @@ void setup_screen() {
     show_item_as_title(item);
     last_item = item;
     menu_clear(color_pairs());
-    run_setup_item(item);
+    run_setup_item(item, detected);
   }
   closing_question();
 }

@@ -2,6 +2,8 @@
 // The one interface between the machine and whatever it runs on: a window, a terminal, a test
 // script. Every host turns its own events into BIOS key words before the machine sees them.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "machine/screen.h"
 #include "machine/storage.h"
@@ -34,6 +36,9 @@ class Host {
   virtual Adapter adapter() = 0;
   // The working folder's files.
   virtual Storage& storage() = 0;
+  // Where a file the user hands the host (the browser's file picker) is stored in storage():
+  // the program gives the name, asked anew at each hand-over. Hosts without such a way ignore it.
+  virtual void name_handed_files(std::function<std::string()> /*name*/) {}
   // Ends the process with this status; never returns.
   [[noreturn]] virtual void end_process(int status) = 0;
 };

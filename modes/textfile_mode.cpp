@@ -1,5 +1,4 @@
 // Textfile: the configured text file, read on the text screen, then finger-spelled.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,6 @@ constexpr int carriage_return = 13, ctrl_z = 26;
 
 constexpr size_t chunk_size = 4096;
 
-// Found whatever the case of its name; a 12-character name fills the field without terminator.
-std::string text_file_name() {
-  return std::string(config.text_file_name,
-                     strnlen(config.text_file_name, sizeof config.text_file_name));
-}
-
 // Adds a chunk of a DOS text file to the buffer, carriage returns dropped; false once Ctrl-Z ends
 // the text or the buffer is full.
 bool take_text(const std::vector<uint8_t>& chunk, size_t& length) {
@@ -37,7 +30,8 @@ bool take_text(const std::vector<uint8_t>& chunk, size_t& length) {
   return true;
 }
 
-// False when there is no such file. The rest of a file longer than the buffer is not read.
+// False when there is no such file (found whatever the case of its name). The rest of a file longer
+// than the buffer is not read.
 bool read_text() {
   const std::string name = text_file_name();
   auto chunk = machine_storage().read_file(name, 0, chunk_size);

@@ -4,6 +4,7 @@
 
 #include "config/adapter_clamp.h"
 #include "config/config.h"
+#include "render/found_adapter.h"
 #include "render/graphics/detected_adapter.h"
 #include "render/graphics/graphics.h"
 #include "render/render_state.h"
@@ -54,7 +55,8 @@ void start_graphics() {
 
 void enter_graphics() {
   if (detected_adapter().driver == -1) fatal_error("\n\r\nError loading driver");
-  clamp_adapter_to_detected();  // the configuration may ask for more than the machine has
+  clamp_adapter_to_detected(
+      found_adapter());  // the configuration may ask for more than the machine has
   const bool known_driver = set_layout_for_driver();
   start_graphics();
   if (!known_driver) set_layout_for_screen();

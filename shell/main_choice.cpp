@@ -2,6 +2,7 @@
 #include "config/setup.h"
 #include "dictionary/dictionary.h"
 #include "modes/modes.h"
+#include "render/found_adapter.h"
 #include "render/graphics/graphics.h"
 #include "render/sign_screen.h"
 #include "shell/shell.h"
@@ -36,7 +37,7 @@ void run_main_choice(int choice) {
       window(1, 1, 80, 25);
       return dict_browser();
     case 6:
-      setup_screen();
+      setup_screen(found_adapter());
       shell_state.main_selection = 6;
       return;
     case 7:

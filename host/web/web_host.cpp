@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/common/presenter.h"
@@ -44,6 +47,9 @@ class WebHost final : public Host, private FrameSink {
   void bell() override { hdy_js_bell(); }
   Adapter adapter() override { return Adapter::vga; }
   Storage& storage() override { return storage_; }
+  void name_handed_files(std::function<std::string()> name) override {
+    handed_file_name_ = std::move(name);
+  }
   [[noreturn]] void end_process(int status) override;
 
  private:
@@ -54,6 +60,7 @@ class WebHost final : public Host, private FrameSink {
   bool take_page_events(KeySink& keys);
 
   WebStorage storage_;
+  std::function<std::string()> handed_file_name_;
   Presenter presenter_{*this};
   uint64_t published_version_ = 0;
   std::vector<uint8_t> rgba_;
@@ -105,7 +112,7 @@ void WebHost::poll(KeySink& keys) {
 
 // True when a key went to the program.
 bool WebHost::take_page_events(KeySink& keys) {
-  write_picked_file(storage_);
+  write_picked_file(storage_, handed_file_name_);
   bool delivered = false;
   for (int key = hdy_js_next_key(); key >= 0; key = hdy_js_next_key()) {
     keys.push(uint16_t(key));

@@ -10,6 +10,7 @@
 #include "config/config_record.h"
 #include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
+#include "render/found_adapter.h"
 #include "render/graphics/detected_adapter.h"
 #include "shell/program_state.h"
 #include "shell/shell.h"

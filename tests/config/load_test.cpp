@@ -25,7 +25,7 @@ const char first = '\xA1', second = '\xB2', third = '\xC3';
 
 TEST_F(ConfigLoad, MissingFileShowsTheNoticeTakesOneKeyAndUsesTheDefaults) {
   host.snap("notice").burst({bios_key_for('x'), bios_key_for('y')});
-  config_load();
+  config_load(found_adapter());
   const TextScreen& s = host.snapshot("notice").text;
   const char* lines[] = {"  Configuration file not found.",
                          "  Using default values...",
@@ -48,7 +48,7 @@ TEST_F(ConfigLoad, MissingFileShowsTheNoticeTakesOneKeyAndUsesTheDefaults) {
 TEST_F(ConfigLoad, MissingFileOnAMachineWithoutAdapterKeepsTheDefaultAdapter) {
   on_machine(-1, 0);
   host.key(keys::enter);
-  config_load();
+  config_load(found_adapter());
   EXPECT_EQ(config.graph_driver, 1);
   EXPECT_EQ(config.graph_mode, 0);
 }
@@ -56,7 +56,7 @@ TEST_F(ConfigLoad, MissingFileOnAMachineWithoutAdapterKeepsTheDefaultAdapter) {
 TEST_F(ConfigLoad, ADirectoryNamedLikeTheFileCountsAsMissing) {
   std::filesystem::create_directory(dir.path() / "HDY.CFG");
   host.snap("notice").key(keys::enter);
-  config_load();
+  config_load(found_adapter());
   EXPECT_EQ(screen_text(host.snapshot("notice").text, 3, 4, 29), "Configuration file not found.");
 }
 
@@ -67,7 +67,7 @@ TEST_P(ConfigLoadNames, FindsTheFileWhateverTheCaseOfItsName) {
   c.hand_size = 7;
   dir.write(GetParam(), record_bytes(c));
   config = Config{};
-  config_load();  // no key scripted: a notice would end the test with a script error
+  config_load(found_adapter());  // no key scripted: a notice would end the test with a script error
   EXPECT_EQ(config.hand_size, 7);
 }
 
@@ -84,7 +84,7 @@ class ConfigLoadSizes : public ConfigFixture, public ::testing::WithParamInterfa
 
 TEST_P(ConfigLoadSizes, KeepsTheLastWholeRecordAndLetsAShortReadReplaceItsFront) {
   dir.write("HDY.CFG", GetParam().file);
-  config_load();
+  config_load(found_adapter());
   EXPECT_EQ(hex(record_bytes(config)), hex(GetParam().expected));
 }
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigLoad, AnEmptyFileLeavesEveryFieldZeroWithoutANotice) {
   dir.write("HDY.CFG", "");
   machine_display().text.cells.fill(0x1758);
-  config_load();
+  config_load(found_adapter());
   EXPECT_EQ(config.text_color, 0);
   EXPECT_EQ(config.text_background, 0);
   EXPECT_EQ(config.hand_size, 0);
@@ -133,7 +133,7 @@ TEST_F(ConfigLoad, AHugeFileIsReadOnlyAtItsEnd) {
   test::MemoryStorage files;
   files.put("HDY.CFG", {huge_length, {huge_end.begin(), huge_end.end()}});
   host.set_storage(files);
-  config_load();
+  config_load(found_adapter());
   EXPECT_EQ(hex(record_bytes(config)), hex(huge_record));
   EXPECT_LE(files.bytes_read(), 82u);
 }
@@ -144,7 +144,7 @@ TEST_F(ConfigLoad, AHugeSparseFileOnDiskLoadsItsLastRecord) {
   std::filesystem::resize_file(path, huge_length - huge_end.size());
   std::ofstream(path, std::ios::binary | std::ios::app) << huge_end;
   ASSERT_EQ(std::filesystem::file_size(path), huge_length);
-  config_load();
+  config_load(found_adapter());
   EXPECT_EQ(hex(record_bytes(config)), hex(huge_record));
 }
 

@@ -62,7 +62,7 @@ TEST_F(ConfigSave, ATwelveCharacterNameComesBackWholeAndTheHandSizeStays) {
   config.hand_size = 9;
   config_save();
   config = Config{};
-  config_load();
+  config_load(found_adapter());
   EXPECT_EQ(std::string(config.text_file_name, 12), "ABCDEFGH.TXT");
   EXPECT_EQ(config.hand_size, 9);
 }

@@ -21,7 +21,7 @@ class SetupAnswers : public SetupFixture, public ::testing::WithParamInterface<A
 
 TEST_P(SetupAnswers, OnlyYesOrNoAnswers) {
   host.key(keys::esc).key(keys::enter).key(keys::f1).type(GetParam().keys);
-  setup_screen();
+  setup_screen(found_adapter());
   EXPECT_EQ(host.keys_left(), 0u);
   EXPECT_EQ(std::filesystem::exists(dir.path() / "HDY.CFG"), GetParam().saved);
 }
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SetupAnswers,
 
 TEST_F(SetupClosing, AsksInTheHighlightPairWithoutEchoAndClearsTheBox) {
   host.key(keys::esc).snap("question").type("x").snap("ignored").type("N");
-  setup_screen();
+  setup_screen(found_adapter());
   EXPECT_EQ(text("question", 17, 20, 36), " Save new configuration file (Y/N)? ");
   EXPECT_EQ(attribute("question", 17, 20), highlight_pair);
   const TextScreen& s = host.snapshot("question").text;
@@ -61,7 +61,7 @@ TEST_F(SetupClosing, ChangesStayInForceAfterNo) {
 TEST_F(SetupClosing, YesSavesTheRecordAsTheFileHoldsIt) {
   choose(9);
   host.type("7\r").key(keys::esc).type("y");
-  setup_screen();
+  setup_screen(found_adapter());
   Config expected = with_defaults();
   expected.hand_size = 7;
   EXPECT_EQ(hex(dir.read("HDY.CFG")), hex(record_bytes(expected)));
@@ -74,7 +74,7 @@ TEST_F(SetupClosing, YesOverAReadOnlyFileEndsTheProgramAndKeepsIt) {
   host.key(keys::esc).type("Y");
   int status = -1;
   try {
-    setup_screen();
+    setup_screen(found_adapter());
   } catch (const ProcessEnded& ended) {
     status = ended.status;
   }

@@ -38,7 +38,7 @@ class SetupFixture : public ConfigFixture {
   // Runs Setup with the keys scripted so far, then Esc on the list of settings and N.
   void run_setup() {
     host.key(keys::esc).type("n");
-    setup_screen();
+    setup_screen(found_adapter());
     EXPECT_EQ(host.keys_left(), 0u);
   }
   std::string text(const std::string& snap, int column, int row, int length) const {
