@@ -10,11 +10,14 @@ namespace {
 
 constexpr int grid_cells = 50, grid_width = 5;
 
+MenuTable& table() {
+  return textui_state.menu_table;
+}
+
 void show_item(int i, bool highlighted) {
-  gotoxy(textui_state.menu_table.item_columns[i], textui_state.menu_table.item_rows[i]);
-  use_colors(highlighted ? textui_state.menu_table.colors.highlight
-                         : textui_state.menu_table.colors.normal);
-  cprintf("%s", textui_state.menu_table.item_labels[i]);
+  gotoxy(table().item_columns[i], table().item_rows[i]);
+  use_colors(highlighted ? table().colors.highlight : table().colors.normal);
+  cprintf("%s", table().item_labels[i]);
 }
 
 int fold(int c) {
@@ -23,9 +26,8 @@ int fold(int c) {
 
 // The first item whose label starts with the key, or -1.
 int hot_key_item(KeyCode key) {
-  for (int i = 0; i < textui_state.menu_table.item_count; ++i)
-    if (fold(static_cast<unsigned char>(textui_state.menu_table.item_labels[i][0])) == fold(key))
-      return i;
+  for (int i = 0; i < table().item_count; ++i)
+    if (fold(static_cast<unsigned char>(table().item_labels[i][0])) == fold(key)) return i;
   return -1;
 }
 
@@ -45,9 +47,8 @@ int grid_down(int i) {
 // reaches a cell that holds an item, so the bar never rests on an empty cell.
 int grid_move(int i, int (*step)(int)) {
   int next = step(i);
-  for (int guard = 0; next >= textui_state.menu_table.item_count && guard <= grid_cells; ++guard)
-    next = step(next);
-  return next < textui_state.menu_table.item_count ? next : i;
+  for (int guard = 0; next >= table().item_count && guard <= grid_cells; ++guard) next = step(next);
+  return next < table().item_count ? next : i;
 }
 
 int wrap(int i, int count) {
@@ -55,7 +56,7 @@ int wrap(int i, int count) {
 }
 
 int moved(int current, KeyCode key, int mode) {
-  const int count = textui_state.menu_table.item_count;
+  const int count = table().item_count;
   const bool grid = mode != list_mode;
   switch (key) {
     case key_up:
@@ -104,34 +105,33 @@ KeyCode read_key() {
 }
 
 void menu_clear(const ColorPairs& colors) {
-  for (int i = 0; i < textui_state.menu_table.item_count; ++i) {
-    textui_state.menu_table.item_labels[i] = "";
-    textui_state.menu_table.item_rows[i] = 1;
-    textui_state.menu_table.item_columns[i] = 1;
+  for (int i = 0; i < table().item_count; ++i) {
+    table().item_labels[i] = "";
+    table().item_rows[i] = 1;
+    table().item_columns[i] = 1;
   }
-  textui_state.menu_table.item_count = 0;
-  textui_state.menu_table.colors = colors;
+  table().item_count = 0;
+  table().colors = colors;
 }
 
 void menu_add_item(int row, int column, const char* label) {
-  use_colors(textui_state.menu_table.colors.normal);
-  if (textui_state.menu_table.item_count >= menu_capacity) return;
-  const int i = textui_state.menu_table.item_count;
-  textui_state.menu_table.item_labels[i] = label;
-  textui_state.menu_table.item_rows[i] = int16_t(row);
-  textui_state.menu_table.item_columns[i] = int16_t(column);
+  use_colors(table().colors.normal);
+  if (table().item_count >= menu_capacity) return;
+  const int i = table().item_count;
+  table().item_labels[i] = label;
+  table().item_rows[i] = int16_t(row);
+  table().item_columns[i] = int16_t(column);
   gotoxy(column, row);
   cprintf("%s", label);
-  ++textui_state.menu_table.item_count;
+  ++table().item_count;
 }
 
 int menu_select(int start, int mode, int allow_f1) {
-  const int current = start >= 1 && start <= textui_state.menu_table.item_count ? start - 1 : 0;
+  const int current = start >= 1 && start <= table().item_count ? start - 1 : 0;
   textui_state.saved_cursor_shape = get_cursor_shape();
   set_cursor_shape(hidden_cursor_shape);
-  const int result = textui_state.menu_table.item_count == 0
-                         ? select_nothing(allow_f1)
-                         : run_selection(current, mode, allow_f1);
+  const int result =
+      table().item_count == 0 ? select_nothing(allow_f1) : run_selection(current, mode, allow_f1);
   set_cursor_shape(textui_state.saved_cursor_shape);
   return result;
 }
