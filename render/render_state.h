@@ -3,9 +3,13 @@
 // the numbers the graphics library gave the two embedded fonts at start-up.
 #include <cstdint>
 
-#include "render/sign_screen.h"
-
 namespace hdy {
+
+struct SignLayout {
+  int16_t sign_x;  // the point a sign is centred on
+  int16_t sign_y;
+  int16_t prompt_y;  // baseline of the prompt line
+};
 
 struct RenderState {
   SignLayout sign_layout{};
