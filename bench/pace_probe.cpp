@@ -11,11 +11,11 @@
 
 #include "bench/pace_figures.h"
 #include "config/config.h"
-#include "config/config_record.h"
 #include "host/scripted/scripted_host.h"
 #include "host/sdl/sdl_host.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
+#include "tests/support/config_file.h"
 #include "tests/support/forwarding_host.h"
 #include "tests/support/run_program.h"
 
@@ -78,8 +78,7 @@ void prepare(const TempWorkDir& dir, unsigned display_ms, size_t signs) {
     fs::copy_file(file.path(), dir.path() / file.path().filename(), ignored);
   config_defaults();
   config.display_ms = uint16_t(display_ms);
-  const ConfigRecord record = config_to_record(config);
-  dir.write("HDY.CFG", std::string(record.begin(), record.end()));
+  dir.write("HDY.CFG", test::config_file_bytes(config));
   std::string text;
   while (text.size() < signs) text += "HELLO";
   dir.write("HDY.TXT", text.substr(0, signs));

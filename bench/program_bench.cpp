@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "config/config.h"
-#include "config/config_record.h"
 #include "host/common/raster.h"
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
@@ -14,6 +13,7 @@
 #include "render/graphics/graphics.h"
 #include "shell/program_state.h"
 #include "tests/graphics/chr_fixture.h"
+#include "tests/support/config_file.h"
 #include "tests/support/run_program.h"
 
 namespace hdy {
@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 // The default configuration record, so that start-up shows no notice and waits for no key.
 std::string default_config() {
   config_defaults();
-  const ConfigRecord record = config_to_record(config);
-  return std::string(record.begin(), record.end());
+  return test::config_file_bytes(config);
 }
 
 // A working folder like the one `make run` prepares.
@@ -46,8 +45,8 @@ void BM_MainMenuRedraw(benchmark::State& state) {
   prepare(dir);
   for (auto _ : state) {
     ScriptedHost host;
-    for (int i = 0; i < esc_presses; ++i) host.key(keys::esc);
-    host.key(keys::enter);  // the bar is on Exit after an Esc
+    for (int i = 0; i < esc_presses; ++i) host.key(bios::esc);
+    host.key(bios::enter);  // the bar is on Exit after an Esc
     if (run_handory(host) != 0) state.SkipWithError("handory did not end with status 0");
   }
   state.counters["per_redraw"] = benchmark::Counter(
@@ -109,7 +108,7 @@ void BM_FirstSignPage(benchmark::State& state) {
     dir.write("LS1S.CHR", font);
   for (auto _ : state) {
     ScriptedHost host;
-    host.type("D\r\x1b\x1b").key(keys::esc).key(keys::enter);
+    host.type("D\r\x1b\x1b").key(bios::esc).key(bios::enter);
     if (run_handory(host) != 0) state.SkipWithError("handory did not end with status 0");
   }
 }
@@ -119,7 +118,7 @@ TextScreen main_menu_screen() {
   TempWorkDir dir;
   prepare(dir);
   ScriptedHost host;
-  host.snap("menu").key(keys::esc).key(keys::enter);
+  host.snap("menu").key(bios::esc).key(bios::enter);
   run_handory(host);
   return host.snapshot("menu").text;
 }
@@ -133,7 +132,7 @@ BENCHMARK(BM_RasteriseTextScreen)->Unit(benchmark::kMicrosecond);
 void BM_RasteriseVgaScreen(benchmark::State& state) {
   GraphicsScreen screen{640, 480, std::vector<uint8_t>(640 * 480), {}, {}};
   for (size_t i = 0; i < screen.pixels.size(); ++i) screen.pixels[i] = uint8_t(i % 16);
-  std::copy(pc_text_palette.begin(), pc_text_palette.end(), screen.palette.begin());
+  std::copy(pc_palette.begin(), pc_palette.end(), screen.palette.begin());
   for (auto _ : state) benchmark::DoNotOptimize(render_graphics_screen(screen));
 }
 BENCHMARK(BM_RasteriseVgaScreen)->Unit(benchmark::kMicrosecond);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "config/config.h"
-#include "config/config_record.h"
 #include "host/terminal/graphics_view.h"
+#include "tests/support/config_file.h"
 #include "tests/support/run_program.h"
 
 namespace hdy {
@@ -26,13 +26,12 @@ std::vector<GraphicsScreen> letter_signs() {
   for (const fs::directory_entry& file : fs::directory_iterator(data, ignored))
     fs::copy_file(file.path(), dir.path() / file.path().filename(), ignored);
   config_defaults();
-  config.graph_driver = 9, config.graph_mode = 2, config.hand_size = 6;
-  const ConfigRecord record = config_to_record(config);
-  dir.write("HDY.CFG", std::string(record.begin(), record.end()));
+  config.graph_driver = AdapterCode::vga, config.graph_mode = 2, config.hand_size = 6;
+  dir.write("HDY.CFG", test::config_file_bytes(config));
   ScriptedHost host;
   host.type("l");
   for (char c = 'a'; c <= 'z'; ++c) host.type(std::string(1, c)).snap(std::string(1, c));
-  host.key(keys::esc).key(keys::esc).key(keys::enter);
+  host.key(bios::esc).key(bios::esc).key(bios::enter);
   run_handory(host);
   std::vector<GraphicsScreen> signs;
   for (char c = 'a'; c <= 'z'; ++c) signs.push_back(host.snapshot(std::string(1, c)).gfx);

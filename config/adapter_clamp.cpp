@@ -7,18 +7,18 @@ namespace hdy {
 namespace {
 
 constexpr AdapterPreset presets[] = {
-    {1, 0, 3, 3, 0},   // CGA
-    {3, 1, 5, 14, 0},  // EGA
-    {9, 2, 6, 14, 0},  // VGA
+    {AdapterCode::cga, 0, 3, 3, 0},
+    {AdapterCode::ega, 1, 5, 14, 0},
+    {AdapterCode::vga, 2, 6, 14, 0},
 };
 
 bool above(FoundAdapter detected) {
-  return config.graph_driver > detected.driver;
+  return config.graph_driver > AdapterCode(detected.driver);
 }
 
 }  // namespace
 
-const AdapterPreset* adapter_preset(int driver) {
+const AdapterPreset* adapter_preset(AdapterCode driver) {
   for (const AdapterPreset& p : presets)
     if (p.graph_driver == driver) return &p;
   return nullptr;
@@ -34,7 +34,7 @@ void set_adapter_preset(const AdapterPreset& preset) {
 
 bool clamp_adapter_to_detected(FoundAdapter detected) {
   if (!above(detected)) return false;
-  config.graph_driver = detected.driver;
+  config.graph_driver = AdapterCode(detected.driver);
   config.graph_mode = detected.mode;
   return true;
 }
@@ -46,7 +46,7 @@ void clamp_adapter_after_loading(FoundAdapter detected) {
 
 void clamp_adapter_after_choice(FoundAdapter detected) {
   if (!above(detected)) return;
-  config.graph_driver = detected.driver;
+  config.graph_driver = AdapterCode(detected.driver);
   if (const AdapterPreset* p = adapter_preset(config.graph_driver)) set_adapter_preset(*p);
 }
 

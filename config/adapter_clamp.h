@@ -3,6 +3,8 @@
 // start-up detected (adapter codes compare as signed numbers: CGA 1 < EGA 3 < VGA 9).
 #include <cstdint>
 
+#include "config/config.h"
+
 namespace hdy {
 
 // The adapter start-up found, in the record's codes (driver -1 when none is usable). The graphics
@@ -12,11 +14,12 @@ struct FoundAdapter {
 };
 
 struct AdapterPreset {
-  int16_t graph_driver, graph_mode, hand_size, hand_color, hand_background;
+  AdapterCode graph_driver;
+  int16_t graph_mode, hand_size, hand_color, hand_background;
 };
 
-// The preset of adapter code 1, 3 or 9; null for any other code.
-const AdapterPreset* adapter_preset(int driver);
+// The preset of a known adapter; null for any other code.
+const AdapterPreset* adapter_preset(AdapterCode driver);
 // Sets the five fields of the preset in `config`.
 void set_adapter_preset(const AdapterPreset& preset);
 

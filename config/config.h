@@ -7,6 +7,14 @@
 
 namespace hdy {
 
+// The codes HDY.CFG stores. A file may hold any other value: the program keeps it as it is, Setup
+// shows it as a number, and the sign screens treat it as no known choice.
+// The graphics adapter, by the graphics library's driver number (CGA < EGA < VGA).
+enum class AdapterCode : int16_t { cga = 1, ega = 3, vga = 9 };
+// How Words spells: one hand at a time, or the whole word at once.
+enum class WordsSetting : int16_t { one_hand = 1, more_than_one = 2 };
+enum class HandSide : int16_t { right = 0, left = 1 };
+
 struct Config {
   int16_t text_color;
   int16_t text_background;
@@ -14,13 +22,13 @@ struct Config {
   int16_t bar_background;
   int16_t hand_color;
   int16_t hand_background;
-  int16_t words_setting;
+  WordsSetting words_setting;
   char text_file_name[12];  // up to 12 characters; a 12-character name has no terminator
   int16_t hand_size;
   uint16_t display_ms;
-  int16_t graph_driver;
+  AdapterCode graph_driver;
   int16_t graph_mode;
-  int16_t hand_side;
+  HandSide hand_side;
   char dict_set[5];
 };
 

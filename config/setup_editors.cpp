@@ -7,13 +7,12 @@
 #include "config/setup_parts.h"
 #include "textui/console/console.h"
 #include "textui/drain_keys.h"
+#include "textui/keys.h"
 #include "textui/write_at.h"
 
 namespace hdy {
 
 namespace {
-
-constexpr int key_backspace = 8, key_enter = 13, key_esc = 27;
 
 struct FieldRules {
   int limit;

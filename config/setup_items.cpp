@@ -28,13 +28,14 @@ void choose_bar_background() {
 
 // With CGA a palette index 1-3, otherwise a colour 1-15: BLACK is never a hand colour.
 void choose_hand_color() {
-  const int entry =
-      config.graph_driver == 1 ? pick_cga_hand_color() : pick_foreground(1, config.hand_background);
+  const int entry = config.graph_driver == AdapterCode::cga
+                        ? pick_cga_hand_color()
+                        : pick_foreground(1, config.hand_background);
   if (entry != 0) config.hand_color = int16_t(entry);
 }
 
 void choose_hand_background() {
-  if (config.graph_driver == 1) {
+  if (config.graph_driver == AdapterCode::cga) {
     cga_background_notice();
     config.hand_background = 0;
   } else if (const int entry = pick_foreground(0, config.hand_color)) {
@@ -46,12 +47,12 @@ void choose_hand_background() {
 void choose_words_setting() {
   const int entry = pick_words_setting();
   if (entry == 0) return;
-  config.words_setting = int16_t(entry);
-  config.hand_size = config.graph_driver == 1 ? 1 : 2;
+  config.words_setting = WordsSetting(entry);
+  config.hand_size = config.graph_driver == AdapterCode::cga ? 1 : 2;
 }
 
 void choose_hand_side() {
-  if (const int entry = pick_hand_side()) config.hand_side = int16_t(entry - 1);
+  if (const int entry = pick_hand_side()) config.hand_side = HandSide(entry - 1);
 }
 
 constexpr void (*item_actions[setup_item_count])() = {

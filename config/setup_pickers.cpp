@@ -71,7 +71,7 @@ int pick_hand_side() {
 
 void pick_adapter() {
   static constexpr const char* entries[] = {"CGA", "EGA", "VGA"};
-  static constexpr int drivers[] = {1, 3, 9};
+  static constexpr AdapterCode drivers[] = {AdapterCode::cga, AdapterCode::ega, AdapterCode::vga};
   const int entry = pick_entry(adapter_box, entries);
   if (entry != 0) set_adapter_preset(*adapter_preset(drivers[entry - 1]));
 }

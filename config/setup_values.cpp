@@ -22,7 +22,7 @@ void show_name(std::span<const char* const> names, int value) {
 }
 
 std::span<const char* const> hand_color_names() {
-  if (config.graph_driver == 1) return cga_color_names;
+  if (config.graph_driver == AdapterCode::cga) return cga_color_names;
   return color_names;
 }
 
@@ -47,12 +47,12 @@ constexpr void (*value_writers[setup_item_count])() = {
     [] { show_name(color_names, config.bar_background); },
     [] { show_name(hand_color_names(), config.hand_color); },
     [] { show_name(hand_color_names(), config.hand_background); },
-    [] { cprintf("%d", config.words_setting); },
+    [] { cprintf("%d", int(config.words_setting)); },
     show_file_name,
     [] { cprintf("%d", config.hand_size); },
     show_display_seconds,
-    [] { show_name(adapter_names, config.graph_driver); },
-    [] { show_name(hand_side_names, config.hand_side); },
+    [] { show_name(adapter_names, int(config.graph_driver)); },
+    [] { show_name(hand_side_names, int(config.hand_side)); },
 };
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr PageLayout vga_page{300, 210, {435, 448, 461}};
 constexpr PageLayout cga_page{300, 90, {170, 180, 190}};  // also any other adapter code
 
 void set_page_layout() {
-  const PageLayout& page = config.graph_driver == EGA   ? ega_page
-                           : config.graph_driver == VGA ? vga_page
+  const PageLayout& page = config.graph_driver == AdapterCode::ega   ? ega_page
+                           : config.graph_driver == AdapterCode::vga ? vga_page
                                                         : cga_page;
   render_state.sign_layout.sign_x = page.sign_x;
   render_state.sign_layout.sign_y = page.sign_y;
@@ -61,7 +61,7 @@ bool install_support_font(const std::string& name) {
 
 // CGA pages always use the driver's 640x200 two-colour mode.
 bool start_graphics() {
-  int driver = config.graph_driver;
+  int driver = int(config.graph_driver);
   int mode = driver == CGA ? CGAHI : config.graph_mode;
   initgraph(&driver, &mode, "");
   const int result = graphresult();
@@ -80,7 +80,7 @@ void enter_dict_graphics() {
     return error_box("Error:  Support file not found.",
                      "Support file must be in current directory.");
   if (!install_support_font(name) || !start_graphics()) return;
-  if (config.graph_driver != CGA) {
+  if (config.graph_driver != AdapterCode::cga) {
     setcolor(config.hand_color);
     setbkcolor(config.hand_background);
   }

@@ -26,7 +26,7 @@ void copy_text(char* to, const uint8_t* field, int size) {
 
 DictEntry decode(const uint8_t* record) {
   DictEntry entry{};
-  entry.glyph = record[0];
+  entry.glyph = record[dict_glyph_offset];
   copy_text(entry.word, record + dict_word_offset, dict_word_field);
   copy_text(entry.line1, record + dict_line1_offset, dict_line_field);
   copy_text(entry.line2, record + dict_line2_offset, dict_line_field);

@@ -18,7 +18,7 @@ void draw_picture(uint8_t glyph) {
   settextstyle(dict_state.support_font, HORIZ_DIR, USER_CHAR_SIZE);
   settextjustify(CENTER_TEXT, CENTER_TEXT);
   const int size = config.hand_size;
-  if (config.graph_driver == CGA)
+  if (config.graph_driver == AdapterCode::cga)
     setusercharsize(size + 2, 1, size + 2, 2);
   else
     setusercharsize(size, 1, size, 1);

@@ -25,7 +25,7 @@ void walk_main_menu(ScriptedHost& host, uint32_t hash) {
       {"T", ""},        {"D\r\x1b", "\r\x1b\x1b"}};
   const Entry& entry = entries[hash % std::size(entries)];
   host.type(entry.keys);
-  if (entry.after_right) host.key(keys::right).type(entry.after_right);
+  if (entry.after_right) host.key(bios::right).type(entry.after_right);
 }
 
 // Setup's answer: a last colour choice may be refused by the damaged colours, so the keys after
@@ -37,7 +37,7 @@ void close_setup(ScriptedHost& host, char answer) {
 
 // The adapter item, the eleventh: VGA picked, then the clamp to the machine.
 void pick_adapter(ScriptedHost& host) {
-  host.type("\r").key(keys::up).type("\r");
+  host.type("\r").key(bios::up).type("\r");
 }
 
 // Every Setup item in turn: one colour list opened and left (the six take the same path, each
@@ -47,16 +47,16 @@ void walk_setup(ScriptedHost& host, uint32_t hash, char answer) {
   host.type("S");
   for (uint32_t item = 0; item < 6; ++item) {
     if (item == hash % 6) host.type("\r\x1b");
-    host.key(keys::down);
+    host.key(bios::down);
   }
-  host.type("\r").key(keys::down).type("\r").key(keys::down);  // words: more than 1
-  host.type("\rHDY.TXT\r").key(keys::down);
-  host.type("\r4\r").key(keys::down);
-  host.type("\r0.1\r").key(keys::down);
+  host.type("\r").key(bios::down).type("\r").key(bios::down);  // words: more than 1
+  host.type("\rHDY.TXT\r").key(bios::down);
+  host.type("\r4\r").key(bios::down);
+  host.type("\r0.1\r").key(bios::down);
   pick_adapter(host);
-  host.key(keys::down).type("\r").key(keys::down).type("\r");  // hands: left
-  host.key(keys::home).key(keys::down).key(keys::up).key(keys::f1);
-  host.type("\r").key(keys::up).type("\r");  // text colour: white
+  host.key(bios::down).type("\r").key(bios::down).type("\r");  // hands: left
+  host.key(bios::home).key(bios::down).key(bios::up).key(bios::f1);
+  host.type("\r").key(bios::up).type("\r");  // text colour: white
   close_setup(host, answer);
 }
 
@@ -64,7 +64,7 @@ void walk_setup(ScriptedHost& host, uint32_t hash, char answer) {
 // The other items take the same paths in the walk that ends every input.
 void mend_adapter(ScriptedHost& host) {
   host.type("S");
-  for (int item = 1; item < 11; ++item) host.key(keys::down);
+  for (int item = 1; item < 11; ++item) host.key(bios::down);
   pick_adapter(host);
   close_setup(host, 'N');
 }
@@ -104,8 +104,8 @@ Detected detected_on(Adapter adapter) {
 void check_loaded() {
   Config expected = config_from_record(record_of(loaded_file));
   const Detected detected = detected_on(loaded_on);
-  if (expected.graph_driver > detected.driver) {
-    expected.graph_driver = detected.driver;
+  if (expected.graph_driver > AdapterCode(detected.driver)) {
+    expected.graph_driver = AdapterCode(detected.driver);
     expected.graph_mode = detected.mode;
     if (detected.hand_size > 0) expected.hand_size = detected.hand_size;
   }

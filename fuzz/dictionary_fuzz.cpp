@@ -20,15 +20,15 @@ void walk_grid(ScriptedHost& host, size_t words) {
   host.type("D");
   for (size_t record = 0; record < std::max<size_t>(words, 1); ++record) {
     if (record == 0 || record + 1 == words) host.type("\r\x1b");
-    host.key(keys::right);
+    host.key(bios::right);
   }
-  for (uint16_t move : {keys::up, keys::up, keys::left, keys::down, keys::down, keys::down})
+  for (uint16_t move : {bios::up, bios::up, bios::left, bios::down, bios::down, bios::down})
     host.key(move);
-  host.type("\r\x1b").type("A\x1b").key(keys::f1).type("\x1b");
+  host.type("\r\x1b").type("A\x1b").key(bios::f1).type("\x1b");
 }
 
 void left_hand(Config& c) {
-  c.hand_side = 1;
+  c.hand_side = HandSide::left;
 }
 
 std::string_view loaded_file;
@@ -41,7 +41,7 @@ std::string field_text(std::string_view record, size_t at, size_t size) {
 
 // The table start-up left: every whole record of the file, at most 52, decoded field by field.
 void check_table() {
-  const size_t count = std::min<size_t>(loaded_file.size() / 176, dict_capacity);
+  const size_t count = std::min<size_t>(loaded_file.size() / size_t(dict_record_size), dict_capacity);
   require(size_t(dict_state.dict_count) == count,
           "dict_count " + std::to_string(dict_state.dict_count));
   for (size_t i = 0; i < count; ++i) {
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files.put("LS1D.DCT", std::string(reinterpret_cast<const char*>(data), size));
   files.put("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
   host.set_storage(files.storage());
-  fuzz::walk_grid(host, std::min<size_t>(size / 176, dict_capacity));
+  fuzz::walk_grid(host, std::min<size_t>(size / size_t(dict_record_size), dict_capacity));
   host.type("E");
   fuzz::loaded_file = std::string_view(reinterpret_cast<const char*>(data), size);
   fuzz::FirstReadHost watched(host, fuzz::check_table);

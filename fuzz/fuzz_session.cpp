@@ -12,12 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "config/adapter_clamp.h"
-#include "config/config_record.h"
 #include "machine/machine.h"
 #include "shell/handory.h"
 #include "shell/program_state.h"
 #include "tests/monkey/program_ends.h"
+#include "tests/support/config_file.h"
 #include "tests/support/memory_storage.h"
 #include "tests/support/run_program.h"
 
@@ -30,17 +29,6 @@ std::string slurp(const std::filesystem::path& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
-}
-
-int driver_of(Adapter adapter) {
-  switch (adapter) {
-    case Adapter::ega:
-      return 3;
-    case Adapter::vga:
-      return 9;
-    default:
-      return 1;
-  }
 }
 
 std::filesystem::path launch_folder;
@@ -104,13 +92,9 @@ const std::string& data_file(const std::string& name) {
 }
 
 std::string config_bytes(Adapter adapter, void (*change)(Config&)) {
-  const Config saved = config;
-  config_defaults();
-  set_adapter_preset(*adapter_preset(driver_of(adapter)));
-  if (change) change(config);
-  const ConfigRecord record = config_to_record(config);
-  config = saved;
-  return std::string(record.begin(), record.end());
+  Config c = test::preset_config(adapter);
+  if (change) change(c);
+  return test::config_file_bytes(c);
 }
 
 uint32_t input_hash(const uint8_t* data, size_t size) {

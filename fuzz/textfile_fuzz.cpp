@@ -16,7 +16,7 @@ void fast_right_hand(Config& c) {
 }
 void fast_left_hand(Config& c) {
   c.display_ms = 1;
-  c.hand_side = 1;
+  c.hand_side = HandSide::left;
 }
 
 // Spelling takes the same path for every further character: an Esc that arrives as the eighth
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files.put("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
   files.put("HDY.TXT", std::string(reinterpret_cast<const char*>(data), size));
   host.set_storage(files.storage());
-  host.type("TE").key_at(fuzz::per_character_ms * (fuzz::spelled_at_most - 1) + 1, keys::esc);
+  host.type("TE").key_at(fuzz::per_character_ms * (fuzz::spelled_at_most - 1) + 1, bios::esc);
   const int status = fuzz::run_to_end(host);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   fuzz::require(status != 0 || host.now() == fuzz::per_character_ms * fuzz::characters_shown(text),

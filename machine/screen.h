@@ -41,6 +41,12 @@ struct TextRun {
   uint8_t color = 0;  // palette index
 };
 
+// The sixteen PC colours, 0xRRGGBB: the text screen's attributes and the graphics palettes
+// draw from them.
+inline constexpr std::array<uint32_t, 16> pc_palette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
 // The graphics screen: palette indexes at the mode's resolution and the colours they show.
 struct GraphicsScreen {
   int width = 0;

@@ -21,7 +21,7 @@ char to_ascii_upper(char c) {
 // Only ASCII letters change: codes from 128 up are drawn as they are, whatever the locale.
 char hand_form(char c) {
   if (!is_ascii_letter(c)) return c;
-  return config.hand_side == 0 ? char(c & ~case_bit) : char(c | case_bit);
+  return config.hand_side == HandSide::right ? char(c & ~case_bit) : char(c | case_bit);
 }
 
 }  // namespace hdy

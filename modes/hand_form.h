@@ -6,7 +6,7 @@ namespace hdy {
 
 bool is_ascii_letter(int c);
 char to_ascii_upper(char c);
-// The character as drawn for the configured hand (hand_side 0 right, otherwise left).
+// The character as drawn for the configured hand (any code but right draws the left hand).
 char hand_form(char c);
 
 }  // namespace hdy

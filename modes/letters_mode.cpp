@@ -6,15 +6,14 @@
 #include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "textui/drain_keys.h"
+#include "textui/keys.h"
 
 namespace hdy {
 
 namespace {
 
-constexpr int esc = 27;
-
 bool acceptable(int key) {
-  return is_ascii_letter(key) || (key >= '0' && key <= '9') || key == esc;
+  return is_ascii_letter(key) || (key >= '0' && key <= '9') || key == key_esc;
 }
 
 // Other keys change nothing; each wait takes one key and drops those typed after it.
@@ -47,7 +46,7 @@ void letters_mode() {
   for (;;) {
     draw_prompts();
     const char key = read_letter_key();
-    if (key == esc) return;
+    if (key == key_esc) return;
     show_letter(key);
   }
 }

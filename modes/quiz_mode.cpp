@@ -9,18 +9,19 @@
 #include "render/sign_screen.h"
 #include "textui/console/console.h"
 #include "textui/drain_keys.h"
+#include "textui/keys.h"
 
 namespace hdy {
 
 namespace {
 
-constexpr int esc = 27, bell = 7;
+constexpr int bell = 7;
 constexpr unsigned correct_pause_ms = 1000;
 
 // Every letter has an equal share of the generator's range.
 char pick_letter() {
   const int index = 26 * next_random() / random_range;
-  return char((config.hand_side == 0 ? 'A' : 'a') + index);
+  return char((config.hand_side == HandSide::right ? 'A' : 'a') + index);
 }
 
 void draw_question(const char* letter) {
@@ -52,7 +53,7 @@ bool ask(const char* letter) {
   draw_question(letter);
   for (;;) {
     const int key = getch_drained();
-    if (key == esc) return false;
+    if (key == key_esc) return false;
     if (!is_ascii_letter(key)) continue;
     if (answer_is_right(key, letter)) {
       draw_verdict("Correct!  ");

@@ -7,12 +7,11 @@
 #include "render/render_state.h"
 #include "render/sign_screen.h"
 #include "textui/console/console.h"
+#include "textui/keys.h"
 
 namespace hdy {
 
 namespace {
-
-constexpr int esc = 27;
 
 // Any character reaches the font: blanks show no hand, punctuation its typographic form.
 void show_character(char c) {
@@ -27,7 +26,7 @@ void show_character(char c) {
 
 // At most one key per character: Esc stops the spelling, any other key is dropped.
 bool esc_pressed() {
-  return kbhit() && getch() == esc;
+  return kbhit() && getch() == key_esc;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr size_t words_capacity = 41;  // the longest line (EGA and VGA) and its
 // Starts empty; on CGA's narrower screen the line is shorter and begins further left.
 int read_new_words(char* text) {
   text[0] = '\0';
-  if (config.graph_driver == CGA)
+  if (config.graph_driver == AdapterCode::cga)
     return read_words(80, render_state.sign_layout.prompt_y, text, 35);
   return read_words(155, render_state.sign_layout.prompt_y, text, 40);
 }

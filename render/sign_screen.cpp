@@ -15,12 +15,13 @@ namespace hdy {
 namespace {
 
 struct AdapterLayout {
-  int16_t driver;
+  AdapterCode driver;
   SignLayout layout;
 };
 // Half the width, half the height less 10, the height less 10, for each adapter's screen.
-constexpr AdapterLayout adapter_layouts[] = {
-    {CGA, {160, 90, 190}}, {EGA, {320, 165, 340}}, {VGA, {320, 230, 470}}};
+constexpr AdapterLayout adapter_layouts[] = {{AdapterCode::cga, {160, 90, 190}},
+                                             {AdapterCode::ega, {320, 165, 340}},
+                                             {AdapterCode::vga, {320, 230, 470}}};
 
 // False for a driver number no adapter has (only a foreign HDY.CFG holds one).
 bool set_layout_for_driver() {
@@ -40,9 +41,9 @@ void set_layout_for_screen() {
 }
 
 void start_graphics() {
-  int driver = config.graph_driver, mode = config.graph_mode;
+  int driver = int(config.graph_driver), mode = config.graph_mode;
   initgraph(&driver, &mode, "");
-  config.graph_driver = int16_t(driver);
+  config.graph_driver = AdapterCode(driver);
   config.graph_mode = int16_t(mode);
   const int result = graphresult();
   if (result == grOk) return;
@@ -73,7 +74,7 @@ void set_sign_style() {
 
 void set_prompt_style() {
   settextjustify(LEFT_TEXT, BOTTOM_TEXT);
-  settextstyle(render_state.small_font_id, HORIZ_DIR, config.graph_driver == CGA ? 4 : 7);
+  settextstyle(render_state.small_font_id, HORIZ_DIR, config.graph_driver == AdapterCode::cga ? 4 : 7);
 }
 
 }  // namespace hdy

@@ -28,7 +28,8 @@ void run_main_choice(int choice) {
     case 1:
       return in_graphics(letters_mode);
     case 2:
-      return in_graphics(config.words_setting == 1 ? words_mode_single : words_mode_whole);
+      return in_graphics(config.words_setting == WordsSetting::one_hand ? words_mode_single
+                                                                        : words_mode_whole);
     case 3:
       return textfile_mode();
     case 4:

@@ -100,8 +100,7 @@ int run_selection(int current, int mode, int allow_f1) {
 }  // namespace
 
 KeyCode read_key() {
-  const int key = bioskey(0);
-  return KeyCode((key & 0xFF) != 0 ? key & 0xFF : 256 + (key >> 8 & 0xFF));
+  return key_code(uint16_t(bioskey(0)));
 }
 
 void menu_clear(const ColorPairs& colors) {

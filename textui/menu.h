@@ -4,13 +4,9 @@
 #include <cstdint>
 
 #include "textui/colors.h"
+#include "textui/keys.h"
 
 namespace hdy {
-
-// A key as the program reads it: the ASCII code (1-255), otherwise 256 plus the scan code.
-using KeyCode = int16_t;
-constexpr KeyCode key_enter = 13, key_esc = 27, key_f1 = 315, key_up = 328, key_left = 331,
-                  key_right = 333, key_down = 336;
 
 constexpr int menu_capacity = 51;
 constexpr int list_mode = 1, grid_mode = 2;

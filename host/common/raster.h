@@ -1,18 +1,12 @@
 #pragma once
 // Draws the machine's screens as RGB pictures at their native resolution, as a VGA shows them:
 // the text screen in 9x16 cells (720x400), a graphics screen at its mode's size.
-#include <array>
 #include <cstdint>
 
 #include "image/png_writer.h"
 #include "machine/screen.h"
 
 namespace hdy {
-
-// The sixteen PC text colours, 0xRRGGBB.
-inline constexpr std::array<uint32_t, 16> pc_text_palette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 inline constexpr int text_cell_width = 9;
 inline constexpr int text_cell_height = 16;

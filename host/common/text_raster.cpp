@@ -32,7 +32,7 @@ struct CellColours {
 
 CellColours cell_colours(uint8_t attribute, BlinkPhase phase) {
   const bool blinking = (attribute & 0x80) != 0;
-  return {pc_text_palette[attribute & 0x0F], pc_text_palette[(attribute >> 4) & 0x07],
+  return {pc_palette[attribute & 0x0F], pc_palette[(attribute >> 4) & 0x07],
           !blinking || phase.text_on};
 }
 
@@ -58,7 +58,7 @@ void draw_cursor(RgbImage& image, const TextScreen& screen) {
   const int column = screen.cursor_column;
   const int row = screen.cursor_row;
   if (!rows.visible || !cursor_on_screen(screen)) return;
-  const uint32_t colour = pc_text_palette[screen.attribute(column, row) & 0x0F];
+  const uint32_t colour = pc_palette[screen.attribute(column, row) & 0x0F];
   for (int y = rows.first; y <= rows.last; ++y) {
     uint32_t* out =
         &image

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/common/posix_storage.h"
+#include "machine/bios_keys.h"
 #include "machine/port.h"
 
 namespace hdy {
@@ -95,14 +96,5 @@ class ScriptedHost final : public Host {
 
 // The BIOS word of the key that types an ASCII character on a US keyboard.
 uint16_t bios_key_for(char c);
-
-// Common keys as BIOS words.
-namespace keys {
-constexpr uint16_t esc = 0x011B, enter = 0x1C0D, backspace = 0x0E08, tab = 0x0F09, space = 0x3920;
-constexpr uint16_t up = 0x4800, down = 0x5000, left = 0x4B00, right = 0x4D00;
-constexpr uint16_t home = 0x4700, end = 0x4F00, pgup = 0x4900, pgdn = 0x5100, ins = 0x5200,
-                   del = 0x5300;
-constexpr uint16_t f1 = 0x3B00, f2 = 0x3C00, f10 = 0x4400, f11 = 0x8500, f12 = 0x8600;
-}  // namespace keys
 
 }  // namespace hdy

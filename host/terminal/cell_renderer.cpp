@@ -87,9 +87,9 @@ void CellRenderer::append_colors(uint8_t attribute, std::string& out) const {
   out += "\x1b[";
   if (traits_.colors == ColorDepth::truecolor) {
     out += "38;2;";
-    append_rgb(out, pc_text_palette[size_t(fg)]);
+    append_rgb(out, pc_palette[size_t(fg)]);
     out += ";48;2;";
-    append_rgb(out, pc_text_palette[size_t(bg)]);
+    append_rgb(out, pc_palette[size_t(bg)]);
   } else {
     append_number(out, (fg < 8 ? 30 : 90) + ansi_of_pc[size_t(fg & 7)]);
     out += ';';

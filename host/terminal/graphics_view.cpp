@@ -21,7 +21,7 @@ int nearest_pc_colour(uint32_t rgb) {
   };
   int best = 0;
   for (int i = 1; i < 16; ++i)
-    if (distance(pc_text_palette[size_t(i)]) < distance(pc_text_palette[size_t(best)])) best = i;
+    if (distance(pc_palette[size_t(i)]) < distance(pc_palette[size_t(best)])) best = i;
   return best;
 }
 

@@ -1,13 +1,14 @@
 #include "render/graphics/chr_font.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
+
+#include "render/graphics/chr_format.h"
 
 namespace hdy {
 
 namespace {
-
-constexpr size_t font_header_size = 16;
 
 struct Reader {
   const uint8_t* data;
@@ -15,11 +16,6 @@ struct Reader {
   uint8_t u8(size_t at) const { return data[at]; }
   unsigned u16(size_t at) const { return unsigned(data[at]) | unsigned(data[at + 1]) << 8; }
 };
-
-int coordinate(uint8_t byte) {
-  const int v = byte & 0x7F;
-  return v >= 64 ? v - 128 : v;
-}
 
 bool fail(std::string* error, const char* why) {
   if (error) *error = why;
@@ -49,10 +45,12 @@ class RunDecoder {
   void step() {
     const uint8_t a = r_.u8(cursor_), b = r_.u8(cursor_ + 1);
     cursor_ += 2;
-    const bool op1 = a & 0x80, op2 = b & 0x80;
+    const bool op1 = a & chr::op_bit, op2 = b & chr::op_bit;
     if (!op1 && !op2) return close();
     // The fourth combination (0, 1) draws nothing in any font we read; it is skipped.
-    if (op1) font_.ops.push_back({op2, int8_t(coordinate(a)), int8_t(coordinate(b))});
+    if (op1)
+      font_.ops.push_back(
+          {op2, int8_t(chr::decode_coordinate(a)), int8_t(chr::decode_coordinate(b))});
   }
   void close() {
     for (size_t character : waiting_)
@@ -89,31 +87,33 @@ std::vector<bool> decode_runs(const Reader& r, const std::vector<size_t>& starts
 }
 
 bool read_file_header(const Reader& r, ChrFont& font, size_t& header_size, std::string* error) {
-  if (r.size < 4 || r.u8(0) != 'P' || r.u8(1) != 'K' || r.u8(2) != 8 || r.u8(3) != 8)
+  constexpr size_t signature_size = sizeof chr::signature;
+  if (r.size < signature_size || std::memcmp(r.data, chr::signature, signature_size) != 0)
     return fail(error, "not a stroked font (signature)");
-  size_t at = 4;
-  while (at < r.size && r.u8(at) != 0x1A) ++at;
-  if (at + 13 > r.size) return fail(error, "file header is cut short");
-  header_size = r.u16(at + 1);
-  font.name.assign(reinterpret_cast<const char*>(r.data + at + 3), 4);
-  if (header_size < at + 13 || header_size + font_header_size > r.size)
+  size_t at = signature_size;
+  while (at < r.size && r.u8(at) != chr::header_end_mark) ++at;
+  if (at + chr::header_fields_size > r.size) return fail(error, "file header is cut short");
+  header_size = r.u16(at + chr::header_size_at);
+  font.name.assign(reinterpret_cast<const char*>(r.data + at + chr::name_at), chr::name_size);
+  if (header_size < at + chr::header_fields_size || header_size + chr::font_header_size > r.size)
     return fail(error, "header size points outside the file");
   return true;
 }
 
 bool read_font_header(const Reader& r, size_t base, ChrFont& font, size_t& strokes_at,
                       std::string* error) {
-  if (r.u8(base) != '+') return fail(error, "font header signature is not '+'");
-  font.char_count = int(r.u16(base + 1));
-  font.first_char = r.u8(base + 4);
-  strokes_at = base + r.u16(base + 5);
-  font.top = int8_t(r.u8(base + 8));
-  font.baseline = int8_t(r.u8(base + 9));
-  font.bottom = int8_t(r.u8(base + 10));
+  if (r.u8(base) != chr::font_header_mark) return fail(error, "font header signature is not '+'");
+  font.char_count = int(r.u16(base + chr::char_count_at));
+  font.first_char = r.u8(base + chr::first_char_at);
+  strokes_at = base + r.u16(base + chr::strokes_offset_at);
+  font.top = int8_t(r.u8(base + chr::top_at));
+  font.baseline = int8_t(r.u8(base + chr::baseline_at));
+  font.bottom = int8_t(r.u8(base + chr::bottom_at));
   const size_t count = size_t(font.char_count);
   if (count == 0 || font.first_char + font.char_count > 256)
     return fail(error, "character count out of range");
-  if (base + font_header_size + 3 * count > strokes_at || strokes_at > r.size)
+  if (base + chr::font_header_size + chr::table_bytes_per_char * count > strokes_at ||
+      strokes_at > r.size)
     return fail(error, "stroke data offset points outside the file");
   return true;
 }
@@ -145,7 +145,7 @@ std::optional<ChrFont> parse_chr(const uint8_t* data, size_t size, std::string* 
       !read_font_header(r, base, font, strokes_at, error))
     return std::nullopt;
   const size_t count = size_t(font.char_count);
-  const size_t offsets = base + font_header_size, widths = offsets + 2 * count;
+  const size_t offsets = base + chr::font_header_size, widths = offsets + 2 * count;
   font.widths.assign(data + widths, data + widths + count);
   std::vector<size_t> starts(count);
   for (size_t i = 0; i < count; ++i) starts[i] = strokes_at + r.u16(offsets + 2 * i);

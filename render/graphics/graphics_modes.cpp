@@ -9,16 +9,13 @@ namespace hdy {
 
 namespace {
 
-constexpr std::array<uint32_t, 16> pc_colors = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-
-// The four fixed colours of CGA's 320x200 palettes 0-3 (entry 0 is the background).
-constexpr std::array<std::array<uint32_t, 3>, 4> cga_palettes = {{
-    {0x55FF55, 0xFF5555, 0xFFFF55},
-    {0x55FFFF, 0xFF55FF, 0xFFFFFF},
-    {0x00AA00, 0xAA0000, 0xAA5500},
-    {0x00AAAA, 0xAA00AA, 0xAAAAAA},
+// The three fixed colours of CGA's 320x200 palettes 0-3, as PC colours (entry 0 is the
+// background): light green, red, yellow; light cyan, magenta, white; then the dark ones.
+constexpr std::array<std::array<uint8_t, 3>, 4> cga_palettes = {{
+    {10, 12, 14},
+    {11, 13, 15},
+    {2, 4, 6},
+    {3, 5, 7},
 }};
 
 struct ModeInfo {
@@ -67,12 +64,12 @@ bool adapter_runs(Adapter adapter, int driver) {
 
 void set_palette(const ModeInfo& info) {
   auto& palette = machine_display().gfx.palette;
-  palette = pc_colors;
+  palette = pc_palette;
   if (info.cga_palette >= 0)
-    std::copy(cga_palettes[size_t(info.cga_palette)].begin(),
-              cga_palettes[size_t(info.cga_palette)].end(), palette.begin() + 1);
+    for (size_t i = 0; i < 3; ++i)
+      palette[i + 1] = pc_palette[cga_palettes[size_t(info.cga_palette)][i]];
   else if (info.colors == 2)
-    palette[1] = 0xFFFFFF;
+    palette[1] = pc_palette[15];  // white
 }
 
 int fail(int code) {
@@ -169,7 +166,7 @@ void setcolor(int color) {
 
 void setbkcolor(int color) {
   if (!graphics_state().active) return;
-  machine_display().gfx.palette[0] = pc_colors[size_t(color & 15)];
+  machine_display().gfx.palette[0] = pc_palette[size_t(color & 15)];
   machine_touch();
 }
 

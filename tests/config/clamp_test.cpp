@@ -13,7 +13,7 @@ struct AdapterFields {
 };
 
 AdapterFields adapter_fields() {
-  return {config.graph_driver, config.graph_mode, config.hand_size, config.hand_color,
+  return {int16_t(config.graph_driver), config.graph_mode, config.hand_size, config.hand_color,
           config.hand_background};
 }
 
@@ -39,9 +39,10 @@ class ClampAfterLoading : public ConfigFixture, public ::testing::WithParamInter
 TEST_P(ClampAfterLoading, LowersOnlyAnAdapterAboveTheDetectedOne) {
   Config c = with_defaults();
   const AdapterFields& f = GetParam().file;
-  c.graph_driver = f.graph_driver, c.graph_mode = f.graph_mode, c.hand_size = f.hand_size;
+  c.graph_driver = AdapterCode(f.graph_driver), c.graph_mode = f.graph_mode,
+  c.hand_size = f.hand_size;
   c.hand_color = f.hand_color, c.hand_background = f.hand_background;
-  dir.write("HDY.CFG", record_bytes(c));
+  dir.write("HDY.CFG", test::config_file_bytes(c));
   write_dictionary();
   host.set_adapter(GetParam().machine);
   host.type("E");
@@ -72,7 +73,8 @@ TEST_F(ClampOnGraphics, TakesTheDetectedDriverAndModeAndNothingElse) {
   on_machine(3, 1);
   registerfarbgidriver(EGAVGA_driver);
   with_defaults();
-  config.graph_driver = 9, config.graph_mode = 2, config.hand_size = 6, config.hand_color = 12;
+  config.graph_driver = AdapterCode(9), config.graph_mode = 2, config.hand_size = 6,
+  config.hand_color = 12;
   enter_graphics();
   closegraph();
   EXPECT_EQ(adapter_fields(), (AdapterFields{3, 1, 6, 12, 0}));

@@ -15,6 +15,7 @@
 #include "shell/program_state.h"
 #include "shell/shell.h"
 #include "tests/support/case_name.h"
+#include "tests/support/config_file.h"
 #include "tests/support/run_program.h"
 
 namespace hdy {
@@ -26,11 +27,6 @@ inline const std::string default_record(
     "\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00"
     "LS1D\x00",
     41);
-
-inline std::string record_bytes(const Config& c) {
-  const ConfigRecord record = config_to_record(c);
-  return std::string(record.begin(), record.end());
-}
 
 inline Config record_config(const std::string& bytes) {
   ConfigRecord record{};

@@ -47,15 +47,15 @@ TEST_F(ConfigLoad, MissingFileShowsTheNoticeTakesOneKeyAndUsesTheDefaults) {
 // not run on this path, so CGA stays there too.
 TEST_F(ConfigLoad, MissingFileOnAMachineWithoutAdapterKeepsTheDefaultAdapter) {
   on_machine(-1, 0);
-  host.key(keys::enter);
+  host.key(bios::enter);
   config_load(found_adapter());
-  EXPECT_EQ(config.graph_driver, 1);
+  EXPECT_EQ(config.graph_driver, AdapterCode::cga);
   EXPECT_EQ(config.graph_mode, 0);
 }
 
 TEST_F(ConfigLoad, ADirectoryNamedLikeTheFileCountsAsMissing) {
   std::filesystem::create_directory(dir.path() / "HDY.CFG");
-  host.snap("notice").key(keys::enter);
+  host.snap("notice").key(bios::enter);
   config_load(found_adapter());
   EXPECT_EQ(screen_text(host.snapshot("notice").text, 3, 4, 29), "Configuration file not found.");
 }
@@ -116,7 +116,7 @@ TEST_F(ConfigLoad, AnEmptyFileLeavesEveryFieldZeroWithoutANotice) {
   EXPECT_EQ(config.text_background, 0);
   EXPECT_EQ(config.hand_size, 0);
   EXPECT_EQ(config.display_ms, 0);
-  EXPECT_EQ(config.graph_driver, 0);
+  EXPECT_EQ(config.graph_driver, AdapterCode(0));
   EXPECT_EQ(config.text_file_name[0], '\0');
   EXPECT_EQ(config.dict_set[0], '\0');
   EXPECT_EQ(machine_display().text.character(0, 0), 'X');  // nothing was written

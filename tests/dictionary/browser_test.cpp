@@ -21,11 +21,11 @@ class BrowserTest : public ::testing::Test {
   // Opens the Dictionary from the main menu and moves the bar right `steps` times.
   void open_at(int steps) {
     host.type("D");
-    for (int i = 0; i < steps; ++i) host.key(keys::right);
+    for (int i = 0; i < steps; ++i) host.key(bios::right);
   }
   // Esc back to the main menu, E to leave; the run must end normally.
   void leave_and_run() {
-    host.key(keys::esc).type("E");
+    host.key(bios::esc).type("E");
     ASSERT_EQ(run_handory(host), 0);
   }
   int cell(const std::string& snap) const { return highlighted_cell(host.snapshot(snap).text); }
@@ -71,22 +71,22 @@ TEST_P(BrowserMoves, GoWhereTheGridRuleSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BrowserMoves,
-                         ::testing::Values(Move{"UpFromTheFirstWord", 0, keys::up, 49},
-                                           Move{"UpFromTheTopRow", 3, keys::up, 47},
-                                           Move{"UpInsideAColumn", 12, keys::up, 7},
-                                           Move{"DownFromTheLastWord", 49, keys::down, 0},
-                                           Move{"DownFromTheBottomRow", 45, keys::down, 1},
-                                           Move{"DownInsideAColumn", 7, keys::down, 12},
-                                           Move{"LeftFromTheFirstWord", 0, keys::left, 49},
-                                           Move{"RightFromTheLastWord", 49, keys::right, 0},
-                                           Move{"LeftInsideARow", 8, keys::left, 7},
-                                           Move{"FOneIsIgnored", 8, keys::f1, 8},
-                                           Move{"AnUnusedKeyIsIgnored", 8, keys::home, 8}),
+                         ::testing::Values(Move{"UpFromTheFirstWord", 0, bios::up, 49},
+                                           Move{"UpFromTheTopRow", 3, bios::up, 47},
+                                           Move{"UpInsideAColumn", 12, bios::up, 7},
+                                           Move{"DownFromTheLastWord", 49, bios::down, 0},
+                                           Move{"DownFromTheBottomRow", 45, bios::down, 1},
+                                           Move{"DownInsideAColumn", 7, bios::down, 12},
+                                           Move{"LeftFromTheFirstWord", 0, bios::left, 49},
+                                           Move{"RightFromTheLastWord", 49, bios::right, 0},
+                                           Move{"LeftInsideARow", 8, bios::left, 7},
+                                           Move{"FOneIsIgnored", 8, bios::f1, 8},
+                                           Move{"AnUnusedKeyIsIgnored", 8, bios::home, 8}),
                          test::CaseName());
 
 TEST_F(BrowserTest, FOneShowsNoHelpAndKeepsTheGrid) {
   open_at(2);
-  host.key(keys::f1).snap("after");
+  host.key(bios::f1).snap("after");
   leave_and_run();
   const Display& d = host.snapshot("after");
   EXPECT_FALSE(d.graphics);
@@ -106,7 +106,7 @@ TEST_F(BrowserTest, AHotKeyShowsTheFirstWordWithThatInitialAtOnce) {
 
 TEST_F(BrowserTest, AfterASignPageTheWordShownIsHighlightedAndANewVisitStartsAtTheFirst) {
   open_at(7);
-  host.key(keys::enter).snap("page").type("x").snap("back").key(keys::esc).type("D").snap("again");
+  host.key(bios::enter).snap("page").type("x").snap("back").key(bios::esc).type("D").snap("again");
   leave_and_run();
   EXPECT_TRUE(host.snapshot("page").graphics);
   EXPECT_FALSE(host.snapshot("back").graphics);
@@ -116,8 +116,8 @@ TEST_F(BrowserTest, AfterASignPageTheWordShownIsHighlightedAndANewVisitStartsAtT
 
 TEST_F(BrowserTest, TheSignPagesKeyIsNotDrainedButEscOnTheGridIs) {
   open_at(0);
-  host.key(keys::enter).burst({bios_key_for('x'), keys::right}).snap("moved");
-  host.burst({keys::esc, bios_key_for('L')}).snap("menu").type("E");
+  host.key(bios::enter).burst({bios_key_for('x'), bios::right}).snap("moved");
+  host.burst({bios::esc, bios_key_for('L')}).snap("menu").type("E");
   ASSERT_EQ(run_handory(host), 0);
   EXPECT_EQ(cell("moved"), 1);  // the page took x; Right reached the grid
   const Display& menu = host.snapshot("menu");
@@ -137,7 +137,7 @@ class ClosingKey : public BrowserTest, public ::testing::WithParamInterface<Name
 
 TEST_P(ClosingKey, LeavesNothingForTheGrid) {
   open_at(3);
-  host.key(keys::enter).key(GetParam().key).snap("back").key(keys::enter).snap("page").type("x");
+  host.key(bios::enter).key(GetParam().key).snap("back").key(bios::enter).snap("page").type("x");
   host.snap("after");
   leave_and_run();
   EXPECT_FALSE(host.snapshot("back").graphics);
@@ -147,16 +147,16 @@ TEST_P(ClosingKey, LeavesNothingForTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClosingKey,
-                         ::testing::Values(NamedKey{"right", keys::right},
-                                           NamedKey{"left", keys::left},
-                                           NamedKey{"down", keys::down}, NamedKey{"f1", keys::f1},
-                                           NamedKey{"f12", keys::f12},
+                         ::testing::Values(NamedKey{"right", bios::right},
+                                           NamedKey{"left", bios::left},
+                                           NamedKey{"down", bios::down}, NamedKey{"f1", bios::f1},
+                                           NamedKey{"f12", bios::f12},
                                            NamedKey{"x", bios_key_for('x')}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(BrowserTest, KeysTypedAfterTheClosingExtendedKeyReachTheGrid) {
   open_at(0);
-  host.key(keys::enter).burst({keys::right, keys::right}).snap("moved");
+  host.key(bios::enter).burst({bios::right, bios::right}).snap("moved");
   leave_and_run();
   EXPECT_EQ(cell("moved"), 1);  // the first Right closed the page, the second moved the bar
 }
@@ -182,18 +182,18 @@ TEST_P(ShortSetMoves, SkipEmptyCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortSetMoves,
-    ::testing::Values(ShortMove{"DownFromTheLastRowWrapsToTheNextColumn", 7, 4, keys::down, 0},
-                      ShortMove{"DownBelowTheLastWord", 7, 3, keys::down, 4},
-                      ShortMove{"UpFromTheTopRow", 7, 0, keys::up, 4},
-                      ShortMove{"UpIntoAColumnEndingEarly", 7, 2, keys::up, 6},
-                      ShortMove{"RightWrapsOverTheWordCount", 7, 6, keys::right, 0},
-                      ShortMove{"OneWordStays", 1, 0, keys::down, 0}),
+    ::testing::Values(ShortMove{"DownFromTheLastRowWrapsToTheNextColumn", 7, 4, bios::down, 0},
+                      ShortMove{"DownBelowTheLastWord", 7, 3, bios::down, 4},
+                      ShortMove{"UpFromTheTopRow", 7, 0, bios::up, 4},
+                      ShortMove{"UpIntoAColumnEndingEarly", 7, 2, bios::up, 6},
+                      ShortMove{"RightWrapsOverTheWordCount", 7, 6, bios::right, 0},
+                      ShortMove{"OneWordStays", 1, 0, bios::down, 0}),
     test::CaseName());
 
 TEST_F(BrowserTest, ASetWithoutWordsShowsTheScreenAndLeavesOnEsc) {
   dir.write("LS1D.DCT", "");
   open_at(0);
-  host.key(keys::enter).key(keys::down).snap("grid");
+  host.key(bios::enter).key(bios::down).snap("grid");
   leave_and_run();
   const TextScreen& s = host.snapshot("grid").text;
   EXPECT_FALSE(host.snapshot("grid").graphics);
@@ -204,7 +204,7 @@ TEST_F(BrowserTest, ASetWithoutWordsShowsTheScreenAndLeavesOnEsc) {
 TEST_F(BrowserTest, AFiftyFirstWordTakesTheMenusLastPlaceAndNoFurtherOneIsOffered) {
   dir.write("LS1D.DCT", numbered_set(52));
   open_at(0);
-  host.key(keys::left).key(keys::left).snap("grid");
+  host.key(bios::left).key(bios::left).snap("grid");
   leave_and_run();
   const TextScreen& s = host.snapshot("grid").text;
   EXPECT_EQ(screen_text(s, 2, 14, 3), "W50");

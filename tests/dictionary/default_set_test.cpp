@@ -104,7 +104,7 @@ TEST_F(DefaultSet, FillsTheGridAndShowsAPageInTheProgram) {
   dir.write("LS1D.DCT", dct);
   dir.write("LS1S.CHR", chr);
   ScriptedHost host(Adapter::vga);
-  host.type("D").snap("grid").type("t").snap("page").type("x").snap("back").key(keys::esc).type(
+  host.type("D").snap("grid").type("t").snap("page").type("x").snap("back").key(bios::esc).type(
       "E");
   ASSERT_EQ(run_handory(host), 0);
   const TextScreen& grid = host.snapshot("grid").text;

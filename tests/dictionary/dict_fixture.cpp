@@ -5,18 +5,19 @@
 #include <iterator>
 
 #include "config/config.h"
-#include "config/config_record.h"
+#include "dictionary/dict_record.h"
+#include "tests/support/config_file.h"
 
 namespace hdy::test {
 
 std::string dict_record(int glyph, const std::string& word, const std::string& line1,
                         const std::string& line2) {
-  std::string record(176, '\0');
-  record[0] = char(glyph);
-  record.replace(2, word.size(), word);
-  record.replace(14, line1.size(), line1);
-  record.replace(95, line2.size(), line2);
-  return record.substr(0, 176);
+  std::string record(dict_record_size, '\0');
+  record[dict_glyph_offset] = char(glyph);
+  record.replace(dict_word_offset, word.size(), word);
+  record.replace(dict_line1_offset, line1.size(), line1);
+  record.replace(dict_line2_offset, line2.size(), line2);
+  return record.substr(0, dict_record_size);
 }
 
 std::string numbered_set(int count) {
@@ -31,25 +32,14 @@ std::string numbered_set(int count) {
 }
 
 std::string config_file(Adapter adapter, const ConfigChange& change) {
-  const Config saved = config;
-  config_defaults();
-  Config c = config;
-  config = saved;
-  struct Preset {
-    int16_t driver, mode, size, color;
-  };
-  const Preset p = adapter == Adapter::vga   ? Preset{9, 2, 6, 14}
-                   : adapter == Adapter::ega ? Preset{3, 1, 5, 14}
-                                             : Preset{1, 0, 3, 3};
-  c.graph_driver = p.driver, c.graph_mode = p.mode, c.hand_size = p.size, c.hand_color = p.color;
+  Config c = preset_config(adapter);
   if (change.graph_mode >= 0) c.graph_mode = int16_t(change.graph_mode);
   c.hand_background = int16_t(change.hand_background);
   if (change.dict_set) {
     std::fill(std::begin(c.dict_set), std::end(c.dict_set), '\0');
     std::string(change.dict_set).copy(c.dict_set, sizeof c.dict_set);
   }
-  const ConfigRecord record = config_to_record(c);
-  return std::string(record.begin(), record.end());
+  return config_file_bytes(c);
 }
 
 std::string config_file(Adapter adapter) {

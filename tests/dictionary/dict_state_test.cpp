@@ -34,7 +34,7 @@ class DictStateTest : public ::testing::Test {
 
 TEST_F(DictStateTest, TheSetIsReadOnceAndServesEveryVisit) {
   std::filesystem::remove(dir.path() / "LS1D.DCT");
-  host.snap("first").key(keys::esc).snap("second").key(keys::esc);
+  host.snap("first").key(bios::esc).snap("second").key(bios::esc);
   dict_browser();
   dict_browser();
   for (const char* visit : {"first", "second"})
@@ -69,7 +69,7 @@ class OddHandSize : public DictStateTest, public ::testing::WithParamInterface<i
 
 TEST_P(OddHandSize, IsDrawnSafely) {
   for (const int16_t driver : {int16_t(CGA), int16_t(VGA)}) {
-    config.graph_driver = driver;
+    config.graph_driver = AdapterCode(driver);
     config.graph_mode = driver == VGA ? int16_t(VGAHI) : int16_t(0);
     config.hand_size = int16_t(GetParam());
     host.type("x");

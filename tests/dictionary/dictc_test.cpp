@@ -27,17 +27,17 @@ TEST(Dictc, LaysOutEachRecordInItsFields) {
                              "line2\n"
                              "line1 Wave\n"
                              "glyph 'B'\n"));
-  ASSERT_EQ(image.size(), 2u * record_size);
-  const std::string first(image.begin(), image.begin() + record_size);
+  ASSERT_EQ(image.size(), 2u * dict_record_size);
+  const std::string first(image.begin(), image.begin() + dict_record_size);
   EXPECT_EQ(first[0], 0x48);
   EXPECT_EQ(first[1], 0);
   EXPECT_EQ(first.substr(2, 12), std::string("HELLO\0\0\0\0\0\0\0", 12));
   EXPECT_EQ(first.substr(14, 26), std::string("Flat hand at the forehead\0", 26));
   EXPECT_EQ(first.substr(95, 12), std::string("Move it out\0", 12));
   EXPECT_EQ(first.find_first_not_of('\0', 107), std::string::npos);
-  EXPECT_EQ(image[record_size], 'B');
-  EXPECT_EQ(image[record_size + 14], 'W');
-  EXPECT_EQ(image[record_size + 95], 0);
+  EXPECT_EQ(image[dict_record_size], 'B');
+  EXPECT_EQ(image[dict_record_size + 14], 'W');
+  EXPECT_EQ(image[dict_record_size + 95], 0);
 }
 
 TEST(Dictc, TakesTextsThatFillTheirFieldsWithoutAZeroByte) {

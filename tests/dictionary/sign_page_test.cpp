@@ -29,8 +29,8 @@ class SignPageTest : public ::testing::Test {
     host.set_adapter(adapter);
     dir.write("HDY.CFG", cfg);
     host.type("D");
-    for (int i = 0; i < index; ++i) host.key(keys::right);
-    host.key(keys::enter).snap("page").type("x").snap("grid").key(keys::esc).type("E");
+    for (int i = 0; i < index; ++i) host.key(bios::right);
+    host.key(bios::enter).snap("page").type("x").snap("grid").key(bios::esc).type("E");
     ASSERT_EQ(run_handory(host), 0);
   }
   const Display& page() const { return host.snapshot("page"); }
@@ -147,11 +147,11 @@ class ErrorBox : public SignPageTest {
     host.set_adapter(adapter);
     dir.write("HDY.CFG", cfg);
     host.type("D")
-        .key(keys::enter)
+        .key(bios::enter)
         .snap("box")
-        .burst({bios_key_for('x'), keys::right})
+        .burst({bios_key_for('x'), bios::right})
         .snap("grid");
-    host.key(keys::enter).snap("box again").type("x").key(keys::esc).type("E");
+    host.key(bios::enter).snap("box again").type("x").key(bios::esc).type("E");
     ASSERT_EQ(run_handory(host), 0);
     EXPECT_FALSE(host.snapshot("box").graphics);
     expect_grid(host.snapshot("grid").text);
@@ -233,9 +233,9 @@ TEST_F(ErrorBox, AMendedSupportFileIsTakenOnTheNextPageAndReadOnce) {
   files.put("LS1S.CHR", test::box_picture_font().substr(0, 130));
   files.change_after("LS1S.CHR", 1, test::box_picture_font());
   host.set_storage(files);
-  host.type("D").key(keys::enter).snap("box").type("x");
-  for (const char* page : {"mended", "again"}) host.key(keys::enter).snap(page).type("x");
-  host.key(keys::esc).type("E");
+  host.type("D").key(bios::enter).snap("box").type("x");
+  for (const char* page : {"mended", "again"}) host.key(bios::enter).snap(page).type("x");
+  host.key(bios::esc).type("E");
   ASSERT_EQ(run_handory(host), 0);
   expect_box(
       host.snapshot("box").text,

@@ -1,48 +1,72 @@
 #include "chr_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "render/graphics/chr_format.h"
+
 namespace hdy::test {
 
 namespace {
 
+void set16(std::vector<uint8_t>& out, size_t at, size_t v) {
+  out[at] = uint8_t(v & 0xFF);
+  out[at + 1] = uint8_t(v >> 8 & 0xFF);
+}
+
 void put16(std::vector<uint8_t>& out, size_t v) {
-  out.push_back(uint8_t(v & 0xFF));
-  out.push_back(uint8_t(v >> 8 & 0xFF));
+  out.resize(out.size() + 2);
+  set16(out, out.size() - 2, v);
+}
+
+std::vector<uint8_t> file_header(const std::string& name, size_t data_size) {
+  std::vector<uint8_t> file(std::begin(chr::signature), std::end(chr::signature));
+  for (char c : std::string("test font\r\n")) file.push_back(uint8_t(c));
+  const size_t mark = file.size();
+  file.resize(chr::file_header_size, 0);
+  file[mark] = chr::header_end_mark;
+  set16(file, mark + chr::header_size_at, chr::file_header_size);
+  std::copy(name.begin(), name.end(), file.begin() + std::ptrdiff_t(mark + chr::name_at));
+  set16(file, mark + chr::data_size_at, data_size);
+  std::copy(std::begin(chr::version), std::end(chr::version),
+            file.begin() + std::ptrdiff_t(mark + chr::version_at));
+  return file;
+}
+
+std::vector<uint8_t> font_header(int first, int top, int bottom, size_t count) {
+  std::vector<uint8_t> data(chr::font_header_size, 0);
+  data[0] = chr::font_header_mark;
+  set16(data, chr::char_count_at, count);
+  data[chr::first_char_at] = uint8_t(first);
+  set16(data, chr::strokes_offset_at, chr::font_header_size + chr::table_bytes_per_char * count);
+  data[chr::top_at] = uint8_t(top);
+  data[chr::bottom_at] = uint8_t(bottom);
+  return data;
 }
 
 std::vector<uint8_t> chr_image(const std::string& name, int first, int top, int bottom,
                                const std::vector<uint8_t>& offsets,
                                const std::vector<uint8_t>& widths,
                                const std::vector<uint8_t>& runs) {
-  const size_t count = widths.size();
-  std::vector<uint8_t> data = {'+'};
-  put16(data, count);
-  data.push_back(0);
-  data.push_back(uint8_t(first));
-  put16(data, 16 + 3 * count);
-  data.insert(data.end(), {0, uint8_t(top), 0, uint8_t(bottom), 0, 0, 0, 0, 0});
+  std::vector<uint8_t> data = font_header(first, top, bottom, widths.size());
   data.insert(data.end(), offsets.begin(), offsets.end());
   data.insert(data.end(), widths.begin(), widths.end());
   data.insert(data.end(), runs.begin(), runs.end());
-  std::vector<uint8_t> file = {'P', 'K', 8, 8};
-  for (char c : std::string("test font\r\n\x1a")) file.push_back(uint8_t(c));
-  put16(file, 128);
-  file.insert(file.end(), name.begin(), name.end());
-  put16(file, data.size());
-  file.insert(file.end(), {1, 0, 1, 0});
-  file.resize(128, 0);
+  std::vector<uint8_t> file = file_header(name, data.size());
   file.insert(file.end(), data.begin(), data.end());
   return file;
 }
 
-constexpr size_t header_bytes = 128 + 16 + 3 * 256;
+constexpr size_t header_bytes =
+    chr::file_header_size + chr::font_header_size + chr::table_bytes_per_char * 256;
 
 }  // namespace
 
 std::vector<uint8_t> stroke_bytes(const std::vector<StrokeOp>& ops) {
   std::vector<uint8_t> bytes;
   for (const StrokeOp& op : ops) {
-    bytes.push_back(uint8_t(0x80 | (op.x & 0x7F)));
-    bytes.push_back(uint8_t((op.draw ? 0x80 : 0) | (op.y & 0x7F)));
+    bytes.push_back(chr::encode_coordinate(op.x, true));
+    bytes.push_back(chr::encode_coordinate(op.y, op.draw));
   }
   return bytes;
 }

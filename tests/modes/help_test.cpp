@@ -72,7 +72,7 @@ class HelpTest : public ModeTest {
 };
 
 TEST_F(HelpTest, ShowsBothPagesInTheNormalColoursWithTheCursorHidden) {
-  host.snap("one").key(keys::enter).snap("two").key(keys::enter);
+  host.snap("one").key(bios::enter).snap("two").key(bios::enter);
   help_screens();
   const TextScreen &one = host.snapshot("one").text, &two = host.snapshot("two").text;
   expect_page(one, page_one, 99);
@@ -86,7 +86,7 @@ TEST_F(HelpTest, ShowsBothPagesInTheNormalColoursWithTheCursorHidden) {
 }
 
 TEST_F(HelpTest, AfterwardsTheScreenIsClearAndTheCursorHasTheShapeTheMenuSaw) {
-  host.key(keys::enter).key(keys::enter);
+  host.key(bios::enter).key(bios::enter);
   help_screens();
   const TextScreen& s = machine_display().text;
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(screen_row(s, row), std::string(80, ' '));
@@ -103,7 +103,7 @@ struct ClosingCase {
 class HelpClosingTest : public HelpTest, public ::testing::WithParamInterface<ClosingCase> {};
 
 TEST_P(HelpClosingTest, OneKeyClosesOnePageAndKeysTypedAheadGoWithIt) {
-  host.burst(GetParam().typed_together).snap("two").key(keys::esc);
+  host.burst(GetParam().typed_together).snap("two").key(bios::esc);
   help_screens();
   expect_page(host.snapshot("two").text, page_two, 19);
   EXPECT_EQ(host.keys_left(), 0u);
@@ -111,10 +111,10 @@ TEST_P(HelpClosingTest, OneKeyClosesOnePageAndKeysTypedAheadGoWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HelpClosingTest,
-    ::testing::Values(ClosingCase{"arrow", {keys::up}}, ClosingCase{"function_key", {keys::f1}},
+    ::testing::Values(ClosingCase{"arrow", {bios::up}}, ClosingCase{"function_key", {bios::f1}},
                       ClosingCase{"typed_ahead",
-                                  {bios_key_for('a'), keys::enter, keys::esc, keys::down}},
-                      ClosingCase{"arrow_then_more", {keys::down, keys::right, bios_key_for('x')}}),
+                                  {bios_key_for('a'), bios::enter, bios::esc, bios::down}},
+                      ClosingCase{"arrow_then_more", {bios::down, bios::right, bios_key_for('x')}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Through the main menu: however Help is reached, the menu's next selection begins with the
@@ -128,11 +128,11 @@ class HelpRouteTest : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(HelpRouteTest, TheMenuFindsTheCursorAsItWasBeforeHelp) {
   TempWorkDir dir;
-  dir.write("HDY.CFG", config_record(config_for(Adapter::vga)));
+  dir.write("HDY.CFG", test::config_file_bytes(test::preset_config(Adapter::vga)));
   dir.write("LS1D.DCT", "");
   ScriptedHost host;
   for (uint16_t k : GetParam().keys) host.key(k);
-  host.snap("page one").key(keys::down).snap("page two").key(keys::enter).type("E");
+  host.snap("page one").key(bios::down).snap("page two").key(bios::enter).type("E");
   EXPECT_EQ(run_handory(host), 0);
   EXPECT_EQ(screen_text(host.snapshot("page one").text, 1, 4, 9), " Letters:");
   EXPECT_EQ(screen_text(host.snapshot("page two").text, 1, 4, 6), " Help:");
@@ -141,9 +141,9 @@ TEST_P(HelpRouteTest, TheMenuFindsTheCursorAsItWasBeforeHelp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, HelpRouteTest,
-                         ::testing::Values(RouteCase{"f1", {keys::f1}},
+                         ::testing::Values(RouteCase{"f1", {bios::f1}},
                                            RouteCase{"hot_key", {bios_key_for('h')}},
-                                           RouteCase{"enter", {keys::up, keys::up, keys::enter}}),
+                                           RouteCase{"enter", {bios::up, bios::up, bios::enter}}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -29,8 +29,8 @@ class LettersAcceptTest : public LettersTest, public ::testing::WithParamInterfa
 TEST_P(LettersAcceptTest, ShowsTheSignOfTheConfiguredHandAndTheUpperCaseKey) {
   const Accepted& c = GetParam();
   start(Adapter::vga);
-  config.hand_side = c.hand_side;
-  host.type(std::string(1, c.key)).snap("shown").key(keys::esc);
+  config.hand_side = HandSide(c.hand_side);
+  host.type(std::string(1, c.key)).snap("shown").key(bios::esc);
   run_in_graphics(letters_mode);
   const GraphicsScreen& s = shot("shown");
   ASSERT_GT(ink(sign_alone(c.sign)).count, 0) << "the font has no drawing for " << c.sign;
@@ -57,27 +57,27 @@ class LettersIgnoreTest : public LettersTest, public ::testing::WithParamInterfa
 
 TEST_P(LettersIgnoreTest, LeavesTheLastSignAsItWas) {
   start(Adapter::vga);
-  host.type("R").snap("before").key(GetParam().key).snap("after").key(keys::esc);
+  host.type("R").snap("before").key(GetParam().key).snap("after").key(bios::esc);
   run_in_graphics(letters_mode);
   EXPECT_EQ(shot("after").pixels, shot("before").pixels);
   EXPECT_EQ(host.keys_left(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LettersIgnoreTest,
-                         ::testing::Values(Ignored{"space", keys::space},
+                         ::testing::Values(Ignored{"space", bios::space},
                                            Ignored{"full_stop", 0x342E},
-                                           Ignored{"enter", keys::enter},
-                                           Ignored{"backspace", keys::backspace},
-                                           Ignored{"tab", keys::tab}, Ignored{"up", keys::up},
-                                           Ignored{"down", keys::down}, Ignored{"left", keys::left},
-                                           Ignored{"right", keys::right}, Ignored{"f1", keys::f1},
+                                           Ignored{"enter", bios::enter},
+                                           Ignored{"backspace", bios::backspace},
+                                           Ignored{"tab", bios::tab}, Ignored{"up", bios::up},
+                                           Ignored{"down", bios::down}, Ignored{"left", bios::left},
+                                           Ignored{"right", bios::right}, Ignored{"f1", bios::f1},
                                            Ignored{"ctrl_a", 0x1E01}, Ignored{"code_130", 0x0082},
                                            Ignored{"code_225", 0x00E1}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LettersTest, BeforeTheFirstKeyOnlyThePromptsAreShown) {
   start(Adapter::vga);
-  host.snap("first").key(keys::esc);
+  host.snap("first").key(bios::esc);
   run_in_graphics(letters_mode);
   const GraphicsScreen& s = shot("first");
   EXPECT_EQ(ink_count(pixels_in(s, sign_area())), 0);
@@ -92,7 +92,7 @@ TEST_F(LettersTest, KeysTypedTogetherCountAsTheFirstOnly) {
   start(Adapter::vga);
   host.burst({bios_key_for('S'), bios_key_for('W'), bios_key_for('Y')})
       .snap("burst")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(letters_mode);
   EXPECT_EQ(sign_of(shot("burst")), sign_of(sign_alone("S")));
   EXPECT_EQ(host.keys_left(), 0u);
@@ -100,7 +100,7 @@ TEST_F(LettersTest, KeysTypedTogetherCountAsTheFirstOnly) {
 
 TEST_F(LettersTest, EscReturnsWithoutClearingTheScreen) {
   start(Adapter::ega);
-  host.type("W").key(keys::esc);
+  host.type("W").key(bios::esc);
   run_in_graphics(letters_mode);
   EXPECT_EQ(sign_of(machine_display().gfx), sign_of(sign_alone("W")));
   EXPECT_TRUE(machine_display().graphics);
@@ -145,10 +145,10 @@ class LettersMirrorTest : public LettersTest, public ::testing::WithParamInterfa
 TEST_P(LettersMirrorTest, TheLeftHandIsTheRightHandReflectedAboutTheSignCentre) {
   start(GetParam().adapter);
   const std::string key(1, GetParam().letter);
-  host.type(key).snap("right").key(keys::esc);
+  host.type(key).snap("right").key(bios::esc);
   run_in_graphics(letters_mode);
-  config.hand_side = 1;
-  host.type(key).snap("left").key(keys::esc);
+  config.hand_side = HandSide(1);
+  host.type(key).snap("left").key(bios::esc);
   letters_mode();
   const GraphicsScreen &right = shot("right"), &left = shot("left");
   const Area area = sign_area();
@@ -166,10 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Hands, LettersMirrorTest,
 
 TEST_F(LettersTest, DigitsLookTheSameForEitherHand) {
   start(Adapter::vga);
-  host.type("5").snap("right").key(keys::esc);
+  host.type("5").snap("right").key(bios::esc);
   run_in_graphics(letters_mode);
-  config.hand_side = 1;
-  host.type("5").snap("left").key(keys::esc);
+  config.hand_side = HandSide(1);
+  host.type("5").snap("left").key(bios::esc);
   letters_mode();
   EXPECT_EQ(shot("left").pixels, shot("right").pixels);
 }

@@ -16,25 +16,20 @@ namespace hdy {
 
 namespace {
 
-struct Preset {
+// What start-up detects on each machine.
+struct Detected {
   Adapter adapter;
-  int16_t detected_driver, detected_mode, driver, mode, hand_size, hand_color;
+  DetectedAdapter found;
 };
-constexpr Preset presets[] = {
-    {Adapter::cga, 1, 0, 1, 0, 3, 3},   {Adapter::mcga, 1, 0, 1, 0, 3, 3},
-    {Adapter::ega, 3, 1, 3, 1, 5, 14},  {Adapter::vga, 9, 2, 9, 2, 6, 14},
-    {Adapter::none, -1, 0, 1, 0, 3, 3},
+constexpr Detected detected[] = {
+    {Adapter::cga, {1, 0}}, {Adapter::mcga, {1, 0}},  {Adapter::ega, {3, 1}},
+    {Adapter::vga, {9, 2}}, {Adapter::none, {-1, 0}},
 };
 
-const Preset& preset_for(Adapter adapter) {
-  for (const Preset& p : presets)
-    if (p.adapter == adapter) return p;
-  return presets[0];
-}
-
-void put16(std::string& out, int16_t v) {
-  out += char(uint16_t(v) & 0xFF);
-  out += char(uint16_t(v) >> 8);
+DetectedAdapter detected_on(Adapter adapter) {
+  for (const Detected& d : detected)
+    if (d.adapter == adapter) return d.found;
+  return detected[0].found;
 }
 
 }  // namespace
@@ -78,8 +73,8 @@ void ModeTest::start(Adapter adapter, Host& attached) {
   render_state.small_font_id = int16_t(registerfarbgifont(small_chr, small_chr_size));
   registerfarbgidriver(CGA_driver);
   registerfarbgidriver(EGAVGA_driver);
-  detected_adapter() = {preset_for(adapter).detected_driver, preset_for(adapter).detected_mode};
-  config = config_for(adapter);
+  detected_adapter() = detected_on(adapter);
+  config = test::preset_config(adapter);
 }
 
 void ModeTest::run_in_graphics(void (*mode)()) {
@@ -116,30 +111,6 @@ Area ModeTest::sign_area() const {
 Area ModeTest::prompt_line_from(int x) const {
   return {x, render_state.sign_layout.prompt_y - 20, machine_display().gfx.width - 1,
           render_state.sign_layout.prompt_y + 2};
-}
-
-std::string config_record(const Config& c) {
-  std::string out;
-  for (int16_t v : {c.text_color, c.text_background, c.bar_color, c.bar_background, c.hand_color,
-                    c.hand_background, c.words_setting})
-    put16(out, v);
-  out.append(c.text_file_name, sizeof c.text_file_name);
-  for (int16_t v : {c.hand_size, int16_t(c.display_ms), c.graph_driver, c.graph_mode, c.hand_side})
-    put16(out, v);
-  out.append(c.dict_set, sizeof c.dict_set);
-  return out;
-}
-
-Config config_for(Adapter adapter) {
-  const Config kept = config;
-  config = Config{};
-  config_defaults();
-  const Preset& p = preset_for(adapter);
-  config.graph_driver = p.driver, config.graph_mode = p.mode;
-  config.hand_size = p.hand_size, config.hand_color = p.hand_color;
-  Config result = config;
-  config = kept;
-  return result;
 }
 
 }  // namespace hdy

@@ -9,6 +9,7 @@
 
 #include "config/config.h"
 #include "host/scripted/scripted_host.h"
+#include "tests/support/config_file.h"
 #include "tests/support/forwarding_host.h"
 #include "tests/support/run_program.h"
 
@@ -68,10 +69,5 @@ class ModeTest : public ::testing::Test {
   ScriptedHost host;
   FrameRecorder recorder{host};
 };
-
-// The 41 bytes of a configuration record as HDY.CFG holds them.
-std::string config_record(const Config& c);
-// The defaults of a fresh configuration with an adapter's presets.
-Config config_for(Adapter adapter);
 
 }  // namespace hdy

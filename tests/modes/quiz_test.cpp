@@ -38,7 +38,7 @@ class QuizTest : public ModeTest {
  protected:
   void start_quiz(Adapter adapter, int16_t hand_side) {
     start(adapter);
-    config.hand_side = hand_side;
+    config.hand_side = HandSide(hand_side);
     host.set_clock_seconds(clock_seconds);
     asked = letters_asked(clock_seconds, 400, hand_side != 0);
   }
@@ -73,7 +73,7 @@ class QuizRightTest : public QuizTest, public ::testing::WithParamInterface<Hand
 TEST_P(QuizRightTest, ARightAnswerInEitherCaseIsCorrectForOneSecondThenTheNextLetter) {
   start_quiz(Adapter::vga, GetParam().hand_side);
   const char typed = GetParam().type_other_case ? other_case(asked[0]) : asked[0];
-  host.snap("first").type(std::string(1, typed)).snap("next").key(keys::esc);
+  host.snap("first").type(std::string(1, typed)).snap("next").key(bios::esc);
   run_in_graphics(quiz_mode);
   ASSERT_GT(ink_count(sign_of(sign_alone(asked.substr(0, 1)))), 0);
   EXPECT_EQ(sign_of(shot("first")), sign_of(sign_alone(asked.substr(0, 1))));
@@ -101,7 +101,7 @@ TEST_F(QuizTest, AWrongAnswerRingsAndTheSameSignStaysUntilEsc) {
       .snap("wrong")
       .type(std::string(1, wrong2))
       .snap("wrong again")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(host.bells(), 2);
   EXPECT_EQ(sign_of(shot("wrong")), sign_of(shot("asked")));
@@ -116,7 +116,7 @@ class QuizVerdictTest : public QuizTest, public ::testing::WithParamInterface<Ad
 
 TEST_P(QuizVerdictTest, TheVerdictEndsThirtyPixelsShortOfTheRightEdge) {
   start_quiz(GetParam(), 0);
-  host.type(std::string(1, unlike(asked[0]))).snap("wrong").key(keys::esc);
+  host.type(std::string(1, unlike(asked[0]))).snap("wrong").key(bios::esc);
   run_in_graphics(quiz_mode);
   const InkBox box = ink(host.snapshot("wrong").gfx);
   EXPECT_LE(box.right, getmaxx() - 30);
@@ -140,19 +140,19 @@ TEST_P(QuizIgnoreTest, KeysThatAreNotLettersDoNothing) {
       .snap("before")
       .key(GetParam().key)
       .snap("after")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(shot("after").pixels, shot("before").pixels);
   EXPECT_EQ(host.bells(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QuizIgnoreTest,
-                         ::testing::Values(Ignored{"digit", 0x0231}, Ignored{"space", keys::space},
-                                           Ignored{"enter", keys::enter},
-                                           Ignored{"backspace", keys::backspace},
-                                           Ignored{"comma", 0x332C}, Ignored{"up", keys::up},
-                                           Ignored{"down", keys::down}, Ignored{"left", keys::left},
-                                           Ignored{"right", keys::right}, Ignored{"f1", keys::f1},
+                         ::testing::Values(Ignored{"digit", 0x0231}, Ignored{"space", bios::space},
+                                           Ignored{"enter", bios::enter},
+                                           Ignored{"backspace", bios::backspace},
+                                           Ignored{"comma", 0x332C}, Ignored{"up", bios::up},
+                                           Ignored{"down", bios::down}, Ignored{"left", bios::left},
+                                           Ignored{"right", bios::right}, Ignored{"f1", bios::f1},
                                            Ignored{"code_193", 0x00C1}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -163,7 +163,7 @@ TEST_F(QuizTest, AKeyTypedDuringThePauseAnswersTheNextLetterAndFurtherOnesAreDro
       .key_at(400, bios_key_for(asked[1]))
       .key_at(600, bios_key_for(dropped))
       .snap("third")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(host.bells(), 0);
   EXPECT_EQ(host.now(), 2 * (1000u + clear_break_ms));
@@ -183,11 +183,11 @@ class QuizDrawTest : public QuizTest, public ::testing::WithParamInterface<DrawC
 TEST_P(QuizDrawTest, EveryLetterComesUpAndNothingElse) {
   start(Adapter::cga);
   recorder.stop_recording();
-  config.hand_side = GetParam().hand_side;
+  config.hand_side = HandSide(GetParam().hand_side);
   host.set_clock_seconds(GetParam().seconds);
   const std::string letters = letters_asked(GetParam().seconds, 400, GetParam().hand_side != 0);
   for (char c : letters) host.key(bios_key_for(other_case(c)));
-  host.key(keys::esc);
+  host.key(bios::esc);
   run_in_graphics(quiz_mode);
   EXPECT_EQ(host.bells(), 0);
   const std::set<char> seen(letters.begin(), letters.end());

@@ -30,7 +30,7 @@ class SignLayoutTest : public ModeTest, public ::testing::WithParamInterface<Lay
 TEST_P(SignLayoutTest, EntersTheModeWithItsLayoutAndPromptSize) {
   const LayoutCase& c = GetParam();
   start(c.machine);
-  config.graph_driver = c.configured_driver, config.graph_mode = c.configured_mode;
+  config.graph_driver = AdapterCode(c.configured_driver), config.graph_mode = c.configured_mode;
   const int16_t hand_size = config.hand_size;
   render_state.sign_layout = {1, 2, 3};  // as the dictionary's sign page leaves it
   enter_graphics();
@@ -38,7 +38,7 @@ TEST_P(SignLayoutTest, EntersTheModeWithItsLayoutAndPromptSize) {
   EXPECT_TRUE(machine_display().graphics);
   EXPECT_EQ(s.width, c.width);
   EXPECT_EQ(s.height, c.height);
-  EXPECT_EQ(config.graph_driver, c.driver);
+  EXPECT_EQ(config.graph_driver, AdapterCode(c.driver));
   EXPECT_EQ(config.graph_mode, c.mode);
   EXPECT_EQ(config.hand_size, hand_size) << "entering graphics changes only the adapter";
   EXPECT_EQ(render_state.sign_layout.sign_x, c.layout.sign_x);
@@ -184,7 +184,7 @@ TEST_F(SignScreenTest, AFailedInitgraphEndsTheProgramWithTheLibrarysMessage) {
 // ends it.
 TEST(SignScreenProgramTest, NoAdapterEndsTheFirstGraphicsModeWithStatusOne) {
   TempWorkDir dir;
-  dir.write("HDY.CFG", config_record(config_for(Adapter::vga)));
+  dir.write("HDY.CFG", test::config_file_bytes(test::preset_config(Adapter::vga)));
   dir.write("LS1D.DCT", "");
   ScriptedHost host(Adapter::none);
   host.snap("menu").type("L");

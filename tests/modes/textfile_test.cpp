@@ -65,7 +65,7 @@ class TextfileSpellTest : public TextfileTest, public ::testing::WithParamInterf
 
 TEST_P(TextfileSpellTest, SpellsTheTextAsADosTextFileReadsIt) {
   dir.write("HDY.TXT", GetParam().bytes);
-  config.hand_side = GetParam().hand_side;
+  config.hand_side = HandSide(GetParam().hand_side);
   textfile_mode();
   EXPECT_FALSE(machine_display().graphics) << "graphics left";
   expect_spelled(GetParam().shown);
@@ -148,12 +148,12 @@ constexpr uint16_t key_q = 0x1071;
 INSTANTIATE_TEST_SUITE_P(
     Keys, TextfileEscTest,
     ::testing::Values(
-        EscCase{"esc_during_the_first", {{150, keys::esc}}, 1},
-        EscCase{"esc_during_the_third", {{900, keys::esc}}, 3},
-        EscCase{"two_keys_then_esc_together", {{50, key_q}, {60, key_q}, {70, keys::esc}}, 3},
+        EscCase{"esc_during_the_first", {{150, bios::esc}}, 1},
+        EscCase{"esc_during_the_third", {{900, bios::esc}}, 3},
+        EscCase{"two_keys_then_esc_together", {{50, key_q}, {60, key_q}, {70, bios::esc}}, 3},
         // An arrow is two codes, 0 and its scan code, one per character.
-        EscCase{"arrow_then_esc", {{50, keys::up}, {60, keys::esc}}, 3},
-        EscCase{"esc_during_the_last", {{2700, keys::esc}}, 8}),
+        EscCase{"arrow_then_esc", {{50, bios::up}, {60, bios::esc}}, 3},
+        EscCase{"esc_during_the_last", {{2700, bios::esc}}, 8}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct MissingCase {
@@ -170,7 +170,7 @@ TEST_P(TextfileMissingTest, ShowsTheAlertBoxAndTakesOneKeyWithThoseTypedAhead) {
   dir.write("SUB/HDY.TXT", "AB");
   name_file(GetParam().configured);
   config.text_color = 15, config.text_background = 1;
-  host.snap("box").burst({bios_key_for('x'), keys::up, bios_key_for('y')});
+  host.snap("box").burst({bios_key_for('x'), bios::up, bios_key_for('y')});
   textfile_mode();
   const Display& d = host.snapshot("box");
   EXPECT_FALSE(d.graphics);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Names, TextfileMissingTest,
 TEST_F(TextfileTest, AfterTheBoxTheNormalColoursAreInForce) {
   config.text_color = 14, config.text_background = 2;
   name_file("NOPE.TXT");
-  host.key(keys::enter);
+  host.key(bios::enter);
   textfile_mode();
   window(1, 1, 80, 25);
   gotoxy(1, 1);
@@ -257,11 +257,11 @@ TEST_F(TextfileTest, TheFileIsClosedBeforeGraphicsIsEntered) {
 // Through the main menu with the sample text of the data set.
 TEST(TextfileProgramTest, TheSampleTextIsSpelledAndEscReturnsToTheMenu) {
   TempWorkDir dir;
-  dir.write("HDY.CFG", config_record(config_for(Adapter::vga)));
+  dir.write("HDY.CFG", test::config_file_bytes(test::preset_config(Adapter::vga)));
   dir.write("LS1D.DCT", "");
   std::filesystem::copy_file(HANDORY_SOURCE_DIR "/data/texts/HDY.TXT", dir.path() / "HDY.TXT");
   ScriptedHost host;
-  host.type("T").key_at(1800, keys::esc).snap("menu").type("E");
+  host.type("T").key_at(1800, bios::esc).snap("menu").type("E");
   EXPECT_EQ(run_handory(host), 0);
   EXPECT_EQ(host.now(), 4 * (500u + clear_break_ms))
       << "four characters of 500 ms and their breaks";

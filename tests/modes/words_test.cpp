@@ -11,7 +11,7 @@ namespace {
 class WordsTest : public ModeTest {
  protected:
   const GraphicsScreen& shot(const std::string& name) { return host.snapshot(name).gfx; }
-  int text_x() const { return config.graph_driver == 1 ? 80 : 155; }
+  int text_x() const { return config.graph_driver == AdapterCode::cga ? 80 : 155; }
   // The typed text as it stands right of the label.
   std::vector<uint8_t> typed_of(const GraphicsScreen& s) {
     return pixels_in(s, prompt_line_from(text_x()));
@@ -42,11 +42,11 @@ TEST_P(WordsLimitTest, KeysPastTheLimitAreIgnoredAndBackspaceStillWorks) {
   const std::string text = letters_digits_spaces(limit + 5);
   host.type(text)
       .snap("full")
-      .key(keys::backspace)
+      .key(bios::backspace)
       .snap("shorter")
       .type("z")
       .snap("again")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(words_mode_whole);
   EXPECT_EQ(typed_of(shot("full")), typed_alone(text.substr(0, limit)));
   EXPECT_NE(typed_of(shot("full")), typed_alone(text.substr(0, limit - 1)));
@@ -61,22 +61,22 @@ INSTANTIATE_TEST_SUITE_P(Adapters, WordsLimitTest,
 TEST_F(WordsTest, LettersTurnUpperCaseAndOtherKeysCannotBeTyped) {
   start(Adapter::vga);
   host.type("ab,.;/-'")
-      .key(keys::up)
-      .key(keys::f1)
-      .key(keys::left)
-      .key(keys::tab)
-      .key(keys::del)
+      .key(bios::up)
+      .key(bios::f1)
+      .key(bios::left)
+      .key(bios::tab)
+      .key(bios::del)
       .key(0x0082)
       .type("c9")
       .snap("typed")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(words_mode_whole);
   EXPECT_EQ(typed_of(shot("typed")), typed_alone("ABC9"));
 }
 
 TEST_F(WordsTest, PromptsAreDrawnWhileTyping) {
   start(Adapter::vga);
-  host.snap("empty").key(keys::esc);
+  host.snap("empty").key(bios::esc);
   run_in_graphics(words_mode_single);
   const InkBox box = ink(shot("empty"));
   EXPECT_LE(box.top, 12);
@@ -90,12 +90,12 @@ TEST_F(WordsTest, BackspaceOnAnEmptyLineLeavesTheHandsAndOnTextClearsThem) {
   config.hand_size = 2;
   host.type("HI\r")
       .snap("shown")
-      .key(keys::backspace)
+      .key(bios::backspace)
       .snap("empty backspace")
       .type("A")
-      .key(keys::backspace)
+      .key(bios::backspace)
       .snap("cleared")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(words_mode_whole);
   EXPECT_EQ(signs_of(shot("shown")), signs_of(sign_alone("HI")));
   EXPECT_EQ(shot("empty backspace").pixels, shot("shown").pixels);
@@ -118,8 +118,8 @@ class WordsSpellTest : public WordsTest, public ::testing::WithParamInterface<Sp
 TEST_P(WordsSpellTest, EachPauseShowsItsSignsForDisplayMs) {
   const SpellCase& c = GetParam();
   start(Adapter::vga);
-  config.hand_size = 2, config.display_ms = 700, config.hand_side = c.hand_side;
-  host.type(std::string(c.typed) + "\r").snap("after").key(keys::esc);
+  config.hand_size = 2, config.display_ms = 700, config.hand_side = HandSide(c.hand_side);
+  host.type(std::string(c.typed) + "\r").snap("after").key(bios::esc);
   run_in_graphics(c.mode);
   const auto& frames = recorder.frames();
   const size_t per_pause = c.breaks ? 2 : 1;
@@ -156,7 +156,7 @@ TEST_P(WordsPaceTest, HelloShowsEachSignForDisplayMsWithABreakBetween) {
   host.present_takes(GetParam());
   start(Adapter::vga);
   config.hand_size = 2, config.display_ms = 500;
-  host.type("HELLO\r").snap("after").key(keys::esc);
+  host.type("HELLO\r").snap("after").key(bios::esc);
   run_in_graphics(words_mode_single);
   const auto& frames = recorder.frames();
   ASSERT_EQ(frames.size(), 10u) << "sign, break, sign, ... and the break after the last sign";
@@ -189,7 +189,7 @@ TEST_P(WordsDropTest, KeysTypedWhileTheHandsShowAreDropped) {
       .key_at(100, bios_key_for('X'))
       .key_at(400, bios_key_for('Y'))
       .snap("next")
-      .key(keys::esc);
+      .key(bios::esc);
   run_in_graphics(GetParam().mode);
   EXPECT_EQ(ink_count(typed_of(shot("next"))), 0);
   EXPECT_EQ(ink_count(signs_of(shot("next"))) > 0, GetParam().hands_stay);
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, WordsDropTest,
 
 TEST_F(WordsTest, ALongRowAtALargeSizeIsCutAtBothEdges) {
   start(Adapter::vga);
-  host.type(letters_digits_spaces(40) + "\r").snap("row").key(keys::esc);
+  host.type(letters_digits_spaces(40) + "\r").snap("row").key(bios::esc);
   run_in_graphics(words_mode_whole);
   const InkBox box = ink(GraphicsScreen{640, 480, shot("row").pixels, {}, {}});
   EXPECT_EQ(box.left, 0);
@@ -221,12 +221,12 @@ class WordsSettingTest : public ::testing::TestWithParam<SettingCase> {};
 
 TEST_P(WordsSettingTest, TheMenuRunsTheFormTheSettingNames) {
   TempWorkDir dir;
-  Config c = config_for(Adapter::vga);
-  c.words_setting = GetParam().words_setting;
-  dir.write("HDY.CFG", config_record(c));
+  Config c = test::preset_config(Adapter::vga);
+  c.words_setting = WordsSetting(GetParam().words_setting);
+  dir.write("HDY.CFG", test::config_file_bytes(c));
   dir.write("LS1D.DCT", "");
   ScriptedHost host;
-  host.type("W").type("HI\r").snap("after").key(keys::esc).snap("menu").type("E");
+  host.type("W").type("HI\r").snap("after").key(bios::esc).snap("menu").type("E");
   EXPECT_EQ(run_handory(host), 0);
   const GraphicsScreen& s = host.snapshot("after").gfx;
   EXPECT_TRUE(host.snapshot("after").graphics);

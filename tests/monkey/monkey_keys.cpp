@@ -18,10 +18,10 @@ uint16_t one_of(Random& random, const std::array<uint16_t, n>& words) {
   return words[size_t(between(random, 0, int(n) - 1))];
 }
 
-constexpr std::array<uint16_t, 4> arrows{keys::up, keys::down, keys::left, keys::right};
-constexpr std::array<uint16_t, 12> other_keys{keys::home, keys::end, keys::pgup, keys::pgdn,
-                                              keys::ins,  keys::del, keys::tab,  keys::f2,
-                                              keys::f10,  keys::f11, keys::f12,  0x0000};
+constexpr std::array<uint16_t, 4> arrows{bios::up, bios::down, bios::left, bios::right};
+constexpr std::array<uint16_t, 12> other_keys{
+    bios::home, bios::end, bios::page_up, bios::page_down, bios::insert, bios::del,
+    bios::tab,  bios::f2,  bios::f10,     bios::f11,       bios::f12,    0x0000};
 
 // The main menu's hot keys without E (Exit ends a walk), and the Setup answers.
 constexpr std::string_view hot_keys = "LWTQDSHlwtqdshYNyn";
@@ -35,14 +35,14 @@ struct Share {
 };
 
 constexpr Share shares[] = {
-    {12, [](Random&) { return keys::esc; }},
-    {14, [](Random&) { return keys::enter; }},
+    {12, [](Random&) { return bios::esc; }},
+    {14, [](Random&) { return bios::enter; }},
     {22, [](Random& r) { return one_of(r, arrows); }},
-    {3, [](Random&) { return keys::f1; }},
+    {3, [](Random&) { return bios::f1; }},
     {12, [](Random& r) { return one_of(r, hot_keys); }},
     {14, [](Random& r) { return one_of(r, letters); }},
     {9, [](Random& r) { return one_of(r, digits); }},
-    {4, [](Random&) { return keys::backspace; }},
+    {4, [](Random&) { return bios::backspace; }},
     {3, [](Random& r) { return one_of(r, others); }},
     {4, [](Random& r) { return one_of(r, other_keys); }},
     // A character without a key of its own, as Alt and the keypad type it.
@@ -57,11 +57,11 @@ uint16_t any_key(Random& random) {
     if (pick <= share.weight) return share.pick(random);
     pick -= share.weight;
   }
-  return keys::esc;
+  return bios::esc;
 }
 
-constexpr std::array<uint16_t, 6> list_keys{keys::up,   keys::down,  keys::up,
-                                            keys::down, keys::enter, keys::enter};
+constexpr std::array<uint16_t, 6> list_keys{bios::up,   bios::down,  bios::up,
+                                            bios::down, bios::enter, bios::enter};
 
 bool is_editor(const std::string& screen) {
   return screen == "Setup: text file name" || screen == "Setup: hand size" ||

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
 
 #include "config/config.h"
-#include "config/config_record.h"
 #include "tests/monkey/config_file_watch.h"
+#include "tests/support/config_file.h"
 
 namespace hdy::monkey {
 
@@ -73,13 +75,13 @@ Config valid_config(Random& random) {
            5,
            d[3],
            0,
-           int16_t(between(random, 1, 2)),
+           WordsSetting(between(random, 1, 2)),
            "HDY.TXT",
            d[2],
            one_of(random, times),
-           d[0],
+           AdapterCode(d[0]),
            d[1],
-           int16_t(between(random, 0, 1)),
+           HandSide(between(random, 0, 1)),
            "LS1D"};
   if (happens(random, 0.3)) c.hand_size = int16_t(between(random, 1, 12));
   if (happens(random, 0.3)) c.text_color = int16_t(between(random, 0, 15));
@@ -89,11 +91,13 @@ Config valid_config(Random& random) {
 
 // Values no screen of the program would store.
 void make_strange(Random& random, Config& c) {
-  int16_t* fields[] = {&c.text_color,   &c.text_background, &c.bar_color,     &c.bar_background,
-                       &c.hand_color,   &c.hand_background, &c.words_setting, &c.hand_size,
-                       &c.graph_driver, &c.graph_mode,      &c.hand_side};
-  for (int16_t* field : fields)
-    if (happens(random, 0.25)) *field = odd_value(random);
+  const auto strange = [&random](auto& field) {
+    if (happens(random, 0.25)) field = std::remove_reference_t<decltype(field)>(odd_value(random));
+  };
+  std::apply([&](auto&... field) { (strange(field), ...); },
+             std::tie(c.text_color, c.text_background, c.bar_color, c.bar_background, c.hand_color,
+                      c.hand_background, c.words_setting, c.hand_size, c.graph_driver, c.graph_mode,
+                      c.hand_side));
   if (happens(random, 0.2)) c.display_ms = uint16_t(between(random, 0, 65535));
 }
 
@@ -107,8 +111,7 @@ std::string config_bytes(Random& random, std::string& how) {
   if (happens(random, 0.5)) make_strange(random, c), how += " strange values";
   if (happens(random, 0.3)) set_name(c.text_file_name, 12, one_of(random, text_names));
   if (happens(random, 0.15)) set_name(c.dict_set, 5, one_of(random, set_names));
-  const ConfigRecord record = config_to_record(c);
-  std::string bytes(record.begin(), record.end());
+  std::string bytes = test::config_file_bytes(c);
   if (happens(random, 0.1)) bytes += bytes.substr(0, size_t(between(random, 0, 41)));
   return happens(random, 0.15) ? damaged(random, bytes, how) : bytes;
 }

@@ -23,7 +23,7 @@ TEST_P(SetupBoxes, LeaveTheScreenAsTheyFoundIt) {
   for (int row = 1; row <= 24; ++row)
     cprintf("%02d%s\r\n", row, std::string(70, char('a' + row)).c_str());
   const auto before = machine_display().text.cells;
-  host.key(keys::esc);
+  host.key(bios::esc);
   GetParam().run();
   EXPECT_EQ(machine_display().text.cells, before);
 }

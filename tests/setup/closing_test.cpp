@@ -20,7 +20,7 @@ struct Answer {
 class SetupAnswers : public SetupFixture, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(SetupAnswers, OnlyYesOrNoAnswers) {
-  host.key(keys::esc).key(keys::enter).key(keys::f1).type(GetParam().keys);
+  host.key(bios::esc).key(bios::enter).key(bios::f1).type(GetParam().keys);
   setup_screen(found_adapter());
   EXPECT_EQ(host.keys_left(), 0u);
   EXPECT_EQ(std::filesystem::exists(dir.path() / "HDY.CFG"), GetParam().saved);
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SetupAnswers,
                          CaseName());
 
 TEST_F(SetupClosing, AsksInTheHighlightPairWithoutEchoAndClearsTheBox) {
-  host.key(keys::esc).snap("question").type("x").snap("ignored").type("N");
+  host.key(bios::esc).snap("question").type("x").snap("ignored").type("N");
   setup_screen(found_adapter());
   EXPECT_EQ(text("question", 17, 20, 36), " Save new configuration file (Y/N)? ");
   EXPECT_EQ(attribute("question", 17, 20), highlight_pair);
@@ -60,7 +60,7 @@ TEST_F(SetupClosing, ChangesStayInForceAfterNo) {
 
 TEST_F(SetupClosing, YesSavesTheRecordAsTheFileHoldsIt) {
   choose(9);
-  host.type("7\r").key(keys::esc).type("y");
+  host.type("7\r").key(bios::esc).type("y");
   setup_screen(found_adapter());
   Config expected = with_defaults();
   expected.hand_size = 7;
@@ -71,7 +71,7 @@ TEST_F(SetupClosing, YesOverAReadOnlyFileEndsTheProgramAndKeepsIt) {
   const std::string old(41, '\x33');
   dir.write("HDY.CFG", old);
   std::filesystem::permissions(dir.path() / "HDY.CFG", std::filesystem::perms(0444));
-  host.key(keys::esc).type("Y");
+  host.key(bios::esc).type("Y");
   int status = -1;
   try {
     setup_screen(found_adapter());
@@ -87,18 +87,18 @@ TEST_F(SetupClosing, YesOverAReadOnlyFileEndsTheProgramAndKeepsIt) {
 // reads them back without the notice, and the main menu comes back on Setup.
 TEST_F(SetupClosing, AWholeRunSavesWhatTheNextStartReads) {
   write_dictionary();
-  host.snap("notice").key(keys::enter).type("S");
+  host.snap("notice").key(bios::enter).type("S");
   // Text red on green, bar white on black, CGA hand light green on black, words: more, a file
   // name, hand size 4, 1.5 s, EGA, the left hand; then the EGA hand red on green.
   const char* const picks[] = {"r", "g",           "w",   "b",     "L", "x",
                                "m", "HELLO.TXT\r", "4\r", "1.5\r", "E", "L"};
   for (int item = 1; item <= 12; ++item) {
-    if (item > 1) host.key(keys::down);
-    host.key(keys::enter).type(picks[item - 1]);
+    if (item > 1) host.key(bios::down);
+    host.key(bios::enter).type(picks[item - 1]);
   }
-  for (int i = 0; i < 7; ++i) host.key(keys::up);
-  host.key(keys::enter).type("R").key(keys::down).key(keys::enter).type("G");
-  host.key(keys::esc).type("y");
+  for (int i = 0; i < 7; ++i) host.key(bios::up);
+  host.key(bios::enter).type("R").key(bios::down).key(bios::enter).type("G");
+  host.key(bios::esc).type("y");
   host.snap("menu").type("E");
   ASSERT_EQ(run_handory(host), 0);
   EXPECT_EQ(text("notice", 3, 4, 29), "Configuration file not found.");
@@ -115,13 +115,13 @@ TEST_F(SetupClosing, AWholeRunSavesWhatTheNextStartReads) {
   EXPECT_EQ(config.bar_background, 0);
   EXPECT_EQ(config.hand_color, 4);
   EXPECT_EQ(config.hand_background, 2);
-  EXPECT_EQ(config.words_setting, 2);
+  EXPECT_EQ(config.words_setting, WordsSetting::more_than_one);
   EXPECT_EQ(std::string(config.text_file_name), "HELLO.TXT");
   EXPECT_EQ(config.hand_size, 5);  // the EGA preset, chosen after the size
   EXPECT_EQ(config.display_ms, 1500);
-  EXPECT_EQ(config.graph_driver, 3);
+  EXPECT_EQ(config.graph_driver, AdapterCode::ega);
   EXPECT_EQ(config.graph_mode, 1);
-  EXPECT_EQ(config.hand_side, 1);
+  EXPECT_EQ(config.hand_side, HandSide::left);
 }
 
 }  // namespace

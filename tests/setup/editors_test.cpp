@@ -10,8 +10,8 @@
 namespace hdy {
 namespace {
 
-constexpr uint16_t alt_b = 0x3000, alt_x = 0x2D00, left = keys::left, f1 = keys::f1;
-constexpr uint16_t enter = keys::enter, esc = keys::esc, bs = keys::backspace;
+constexpr uint16_t alt_b = 0x3000, alt_x = 0x2D00, left = bios::left, f1 = bios::f1;
+constexpr uint16_t enter = bios::enter, esc = bios::esc, bs = bios::backspace;
 
 // Keys as the editors get them: characters of a text, and extended keys given as words.
 struct Typed {

@@ -35,7 +35,7 @@ TEST_P(SetupColorPicks, SetTheColourUnlessItIsRefused) {
 uint16_t k(char c) {
   return bios_key_for(c);
 }
-constexpr uint16_t up = keys::up, dn = keys::down, enter = keys::enter, esc = keys::esc;
+constexpr uint16_t up = bios::up, dn = bios::down, enter = bios::enter, esc = bios::esc;
 
 // With the defaults: text WHITE on BLUE, bar YELLOW on MAGENTA.
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +83,7 @@ TEST_F(SetupPickers, ForegroundListShowsSixteenColours) {
 }
 
 TEST_F(SetupPickers, OnVgaEveryHandColourFromBlueToWhiteMayBeChosen) {
-  config.graph_driver = 9;
+  config.graph_driver = AdapterCode(9);
   down(4);
   for (int entry = 1; entry <= 15; ++entry) {
     host.key(enter);
@@ -107,7 +107,7 @@ class SetupHandPicks : public SetupFixture, public ::testing::WithParamInterface
 
 TEST_P(SetupHandPicks, SetTheHandColours) {
   const HandPick& p = GetParam();
-  config.graph_driver = p.driver, config.hand_color = p.hand_color,
+  config.graph_driver = AdapterCode(p.driver), config.hand_color = p.hand_color,
   config.hand_background = p.hand_background;
   choose(p.item);
   for (uint16_t key : p.keys) host.key(key);
@@ -142,7 +142,7 @@ TEST_F(SetupPickers, CgaHandColourListHasTheThreePaletteColours) {
 
 TEST_F(SetupPickers, CgaBackgroundNoticeTakesOneKeyAndWhatWasTypedAhead) {
   choose(6).snap("notice");
-  host.burst({k('x'), k('y'), keys::f1});
+  host.burst({k('x'), k('y'), bios::f1});
   run_setup();
   EXPECT_EQ(text("notice", 61, 4, 14), " Black is only");
   EXPECT_EQ(text("notice", 61, 5, 14), "   valid CGA  ");
@@ -160,12 +160,12 @@ struct WordsPick {
 class SetupWords : public SetupFixture, public ::testing::WithParamInterface<WordsPick> {};
 
 TEST_P(SetupWords, EitherChoiceSetsTheHandSizeForWords) {
-  config.graph_driver = GetParam().driver;
+  config.graph_driver = AdapterCode(GetParam().driver);
   config.hand_size = 9;
   choose(7);
   for (uint16_t key : GetParam().keys) host.key(key);
   run_setup();
-  EXPECT_EQ(config.words_setting, GetParam().words);
+  EXPECT_EQ(config.words_setting, WordsSetting(GetParam().words));
   EXPECT_EQ(config.hand_size, GetParam().hand_size);
 }
 
@@ -190,12 +190,12 @@ class SetupAdapters : public SetupFixture, public ::testing::WithParamInterface<
 TEST_P(SetupAdapters, SetThePresetsAndClampThemToTheDetectedAdapter) {
   const AdapterPick& p = GetParam();
   on_machine(p.detected_driver, p.detected_mode);
-  config.graph_driver = p.start_driver;
+  config.graph_driver = AdapterCode(p.start_driver);
   config.hand_size = 11, config.hand_color = 12, config.hand_background = 4;
   choose(11);
   for (uint16_t key : p.keys) host.key(key);
   run_setup();
-  EXPECT_EQ(config.graph_driver, p.driver);
+  EXPECT_EQ(config.graph_driver, AdapterCode(p.driver));
   EXPECT_EQ(config.graph_mode, p.mode);
   EXPECT_EQ(config.hand_size, p.hand_size);
   EXPECT_EQ(config.hand_color, p.hand_color);
@@ -236,11 +236,11 @@ struct SidePick {
 class SetupHandSide : public SetupFixture, public ::testing::WithParamInterface<SidePick> {};
 
 TEST_P(SetupHandSide, ChoosesTheHand) {
-  config.hand_side = GetParam().start;
+  config.hand_side = HandSide(GetParam().start);
   choose(12);
   for (uint16_t key : GetParam().keys) host.key(key);
   run_setup();
-  EXPECT_EQ(config.hand_side, GetParam().expected);
+  EXPECT_EQ(config.hand_side, HandSide(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SetupHandSide,

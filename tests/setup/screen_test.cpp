@@ -40,7 +40,7 @@ TEST_F(SetupScreen, DrawsTitleFrameLabelsHintAndValues) {
 
 TEST_F(SetupScreen, TheChosenItemsLabelStandsInForTheTitle) {
   down(9);
-  host.key(keys::enter).snap("editor").key(keys::esc);
+  host.key(bios::enter).snap("editor").key(bios::esc);
   run_setup();
   EXPECT_EQ(text("editor", 25, 4, 22), " Display - Seconds    ");
   EXPECT_EQ(attribute("editor", 25, 4), highlight_pair);
@@ -48,7 +48,7 @@ TEST_F(SetupScreen, TheChosenItemsLabelStandsInForTheTitle) {
 }
 
 TEST_F(SetupScreen, LettersChooseNoItemButTheSpaceBarChoosesTheFirst) {
-  host.type("TtHd").snap("letters").key(keys::space).snap("space").key(keys::esc);
+  host.type("TtHd").snap("letters").key(bios::space).snap("space").key(bios::esc);
   run_setup();
   EXPECT_EQ(text("letters", 60, 3, 1), " ");  // no picker box
   EXPECT_EQ(text("space", 25, 4, 12), " Text Color ");
@@ -57,7 +57,7 @@ TEST_F(SetupScreen, LettersChooseNoItemButTheSpaceBarChoosesTheFirst) {
 
 TEST_F(SetupScreen, TheBarComesBackOnTheItemLastUsedAndNextVisitStartsOnTheFirst) {
   down(3);
-  host.key(keys::enter).key(keys::esc).snap("back");
+  host.key(bios::enter).key(bios::esc).snap("back");
   run_setup();
   host.snap("again");
   run_setup();
@@ -91,15 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         StrangeValue{"NegativeBackground", [] { config.text_background = -3; }, 2, "-3"},
         StrangeValue{"CgaHandColorAbove3", [] { config.hand_color = 14; }, 5, "14"},
         StrangeValue{"CgaHandBackground", [] { config.hand_background = 5; }, 6, "5"},
-        StrangeValue{"VgaHandColor", [] { config.graph_driver = 9, config.hand_color = 13; }, 5,
+        StrangeValue{"VgaHandColor",
+                     [] { config.graph_driver = AdapterCode(9), config.hand_color = 13; }, 5,
                      "LIGHTMAGENTA"},
         StrangeValue{"NegativeHandSize", [] { config.hand_size = -4; }, 9, "-4"},
-        StrangeValue{"WordsSetting9", [] { config.words_setting = 9; }, 7, "9"},
-        StrangeValue{"DriverZero", [] { config.graph_driver = 0; }, 11, "0"},
-        StrangeValue{"Driver7", [] { config.graph_driver = 7; }, 11, "7"},
-        StrangeValue{"NoAdapter", [] { config.graph_driver = -1; }, 11, "-1"},
-        StrangeValue{"Driver300", [] { config.graph_driver = 300; }, 11, "300"},
-        StrangeValue{"HandSide2", [] { config.hand_side = 2; }, 12, "2"},
+        StrangeValue{"WordsSetting9", [] { config.words_setting = WordsSetting(9); }, 7, "9"},
+        StrangeValue{"DriverZero", [] { config.graph_driver = AdapterCode(0); }, 11, "0"},
+        StrangeValue{"Driver7", [] { config.graph_driver = AdapterCode(7); }, 11, "7"},
+        StrangeValue{"NoAdapter", [] { config.graph_driver = AdapterCode(-1); }, 11, "-1"},
+        StrangeValue{"Driver300", [] { config.graph_driver = AdapterCode(300); }, 11, "300"},
+        StrangeValue{"HandSide2", [] { config.hand_side = HandSide(2); }, 12, "2"},
         StrangeValue{"LongestTime", [] { config.display_ms = 65535; }, 10, "65.5"},
         StrangeValue{"StoredBelowTheTypedTenth", [] { config.display_ms = 699; }, 10, "0.7"},
         StrangeValue{"NameWithoutZeroByte",

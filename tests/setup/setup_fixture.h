@@ -30,14 +30,14 @@ class SetupFixture : public ConfigFixture {
     with_defaults();
   }
   ScriptedHost& down(int times = 1) {
-    for (int i = 0; i < times; ++i) host.key(keys::down);
+    for (int i = 0; i < times; ++i) host.key(bios::down);
     return host;
   }
   // From a list whose bar is on its first entry, chooses entry n.
-  ScriptedHost& choose(int n) { return down(n - 1).key(keys::enter); }
+  ScriptedHost& choose(int n) { return down(n - 1).key(bios::enter); }
   // Runs Setup with the keys scripted so far, then Esc on the list of settings and N.
   void run_setup() {
-    host.key(keys::esc).type("n");
+    host.key(bios::esc).type("n");
     setup_screen(found_adapter());
     EXPECT_EQ(host.keys_left(), 0u);
   }

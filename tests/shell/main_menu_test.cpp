@@ -53,21 +53,21 @@ TEST_F(MainMenuTest, TitleScreenAndMenuStandWhereTheyBelong) {
 }
 
 TEST_F(MainMenuTest, EscTwiceThenEnterEndsWithStatusZero) {
-  host.key(keys::esc).snap("once").key(keys::esc).snap("twice").key(keys::enter);
+  host.key(bios::esc).snap("once").key(bios::esc).snap("twice").key(bios::enter);
   EXPECT_EQ(run_handory(host), 0);
   EXPECT_EQ(highlighted(host.snapshot("once")), "Exit      ");
   EXPECT_EQ(highlighted(host.snapshot("twice")), "Exit      ");
 }
 
 TEST_F(MainMenuTest, ArrowsMoveTheBarAndTheLastChoiceIsHighlightedAgain) {
-  host.key(keys::down)
-      .key(keys::down)
+  host.key(bios::down)
+      .key(bios::down)
       .snap("two down")
-      .key(keys::up)
-      .key(keys::up)
-      .key(keys::up)
+      .key(bios::up)
+      .key(bios::up)
+      .key(bios::up)
       .snap("wrapped")
-      .key(keys::enter);
+      .key(bios::enter);
   EXPECT_EQ(run_handory(host), 0);  // Up from Letters wraps to Exit
   EXPECT_EQ(highlighted(host.snapshot("two down")), "Textfile  ");
   EXPECT_EQ(highlighted(host.snapshot("wrapped")), "Exit      ");
@@ -86,15 +86,15 @@ TEST_F(MainMenuTest, ExitLeavesLightGreyOnBlackWithTheStartCursor) {
 
 TEST_F(MainMenuTest, HelpLeavesTheBarOnLettersAfterF1AndOnHelpAfterItsEntry) {
   // 'x' closes a help page; where there is no page the menu ignores it.
-  host.key(keys::f1)
+  host.key(bios::f1)
       .type("xx")
       .snap("after F1")
       .type("h")
       .type("xx")
       .snap("after H")
-      .key(keys::down)
-      .key(keys::up)
-      .key(keys::enter)
+      .key(bios::down)
+      .key(bios::up)
+      .key(bios::enter)
       .type("xx")
       .snap("after Enter")
       .type("E");

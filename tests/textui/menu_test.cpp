@@ -55,14 +55,14 @@ const std::vector<std::string> main_labels = {"Letters",    "Words", "Textfile",
 
 TEST_F(MenuTest, ListWrapsUpAndDownAndIgnoresLeftRight) {
   list_of(main_labels);
-  host.key(keys::up)
+  host.key(bios::up)
       .snap("up")
-      .key(keys::down)
+      .key(bios::down)
       .snap("down")
-      .key(keys::left)
-      .key(keys::right)
+      .key(bios::left)
+      .key(bios::right)
       .snap("lr")
-      .key(keys::enter);
+      .key(bios::enter);
   EXPECT_EQ(menu_select(1, list_mode, 1), 1);
   EXPECT_EQ(highlighted("up"), 7);
   EXPECT_EQ(highlighted("down"), 0);
@@ -76,13 +76,13 @@ TEST_F(MenuTest, HotKeysChooseTheFirstMatchingItemInEitherCase) {
   };
   for (const Case& c : {Case{"l", 1}, Case{"L", 1}, Case{"e", 8}, Case{"h", 7}, Case{"d", 5}}) {
     list_of(main_labels);
-    host.key(keys::down).key(keys::down).type(c.key);
+    host.key(bios::down).key(bios::down).type(c.key);
     EXPECT_EQ(menu_select(4, list_mode, 1), c.result) << c.key;
   }
   list_of({"Same", "Second", " blank"});
   host.type("xs");
   EXPECT_EQ(menu_select(3, list_mode, 0), 1);
-  host.key(keys::space);
+  host.key(bios::space);
   EXPECT_EQ(menu_select(1, list_mode, 0), 3);
 }
 
@@ -98,16 +98,16 @@ TEST_F(MenuTest, HotKeysFoldExactlyTheLettersAToZ) {
        {Case{"z", 2, true}, Case{"a", 1, true}, Case{"`", 1, false}, Case{"{", 1, false}}) {
     list_of({"Alpha", "Zulu", "@ at", "[ bracket"});
     host.type(c.key);
-    if (!c.chooses) host.key(keys::enter);
+    if (!c.chooses) host.key(bios::enter);
     EXPECT_EQ(menu_select(1, list_mode, 0), c.result) << c.key;
   }
 }
 
 TEST_F(MenuTest, F1ReturnsOnlyWhereAllowed) {
   list_of(main_labels);
-  host.key(keys::f1);
+  host.key(bios::f1);
   EXPECT_EQ(menu_select(3, list_mode, 1), key_f1);
-  host.key(keys::down).key(keys::f1).snap("after f1").key(keys::esc);
+  host.key(bios::down).key(bios::f1).snap("after f1").key(bios::esc);
   EXPECT_EQ(menu_select(3, list_mode, 0), 0);
   EXPECT_EQ(highlighted("after f1"), 3);
 }
@@ -115,7 +115,7 @@ TEST_F(MenuTest, F1ReturnsOnlyWhereAllowed) {
 TEST_F(MenuTest, StartOutsideTheItemsStartsOnTheFirst) {
   for (int start : {0, 9, 315, -1}) {
     list_of(main_labels);
-    host.key(keys::enter);
+    host.key(bios::enter);
     EXPECT_EQ(menu_select(start, list_mode, 1), 1) << start;
   }
 }
@@ -123,7 +123,7 @@ TEST_F(MenuTest, StartOutsideTheItemsStartsOnTheFirst) {
 TEST_F(MenuTest, CursorIsHiddenDuringTheSelectionAndPutBackAfter) {
   list_of(main_labels);
   set_cursor_shape(0x0D0E);
-  host.snap("during").key(keys::esc);
+  host.snap("during").key(bios::esc);
   EXPECT_EQ(menu_select(1, list_mode, 1), 0);
   EXPECT_EQ(host.snapshot("during").text.cursor_shape, hidden_cursor_shape);
   EXPECT_EQ(get_cursor_shape(), 0x0D0E);
@@ -132,7 +132,7 @@ TEST_F(MenuTest, CursorIsHiddenDuringTheSelectionAndPutBackAfter) {
 
 TEST_F(MenuTest, ChosenItemIsShownInTheNormalPair) {
   list_of(main_labels);
-  host.key(keys::down).key(keys::enter);
+  host.key(bios::down).key(bios::enter);
   EXPECT_EQ(menu_select(1, list_mode, 1), 2);
   EXPECT_EQ(attribute_at(machine_display().text, 4, 3), 0x1F);
 }
@@ -143,27 +143,27 @@ TEST_F(MenuTest, GridMovesWalkColumnsAndRows) {
     uint16_t key;
     int to;
   };
-  for (const Case& c : {Case{0, keys::up, 49}, Case{3, keys::up, 47}, Case{1, keys::up, 45},
-                        Case{49, keys::down, 0}, Case{45, keys::down, 1}, Case{7, keys::down, 12},
-                        Case{12, keys::up, 7}, Case{0, keys::left, 49}, Case{49, keys::right, 0},
-                        Case{5, keys::left, 4}}) {
+  for (const Case& c : {Case{0, bios::up, 49}, Case{3, bios::up, 47}, Case{1, bios::up, 45},
+                        Case{49, bios::down, 0}, Case{45, bios::down, 1}, Case{7, bios::down, 12},
+                        Case{12, bios::up, 7}, Case{0, bios::left, 49}, Case{49, bios::right, 0},
+                        Case{5, bios::left, 4}}) {
     grid_of(50);
-    host.key(c.key).key(keys::enter);
+    host.key(c.key).key(bios::enter);
     EXPECT_EQ(menu_select(c.from + 1, grid_mode, 0), c.to + 1) << c.from << " " << c.key;
   }
 }
 
 TEST_F(MenuTest, SmallGridNeverRestsOnAnEmptyCell) {
   grid_of(12);  // cells 12-49 are empty
-  for (uint16_t key : {keys::up, keys::down}) {
+  for (uint16_t key : {bios::up, bios::down}) {
     for (int from = 0; from < 12; ++from) {
-      host.key(key).key(keys::enter);
+      host.key(key).key(bios::enter);
       const int chosen = menu_select(from + 1, grid_mode, 0);
       EXPECT_GE(chosen, 1);
       EXPECT_LE(chosen, 12);
     }
   }
-  host.key(keys::up).key(keys::enter);
+  host.key(bios::up).key(bios::enter);
   EXPECT_EQ(menu_select(1, grid_mode, 0), 10);  // the bottom word of the last column: W9
 }
 
@@ -171,13 +171,13 @@ TEST_F(MenuTest, TableHoldsAtMostFiftyOneItems) {
   grid_of(51);
   menu_add_item(20, 2, "extra");
   EXPECT_EQ(textui_state.menu_table.item_count, 51);
-  host.key(keys::down).key(keys::enter);
+  host.key(bios::down).key(bios::enter);
   EXPECT_EQ(menu_select(51, grid_mode, 0), 1);
 }
 
 TEST_F(MenuTest, EmptyMenuWaitsForEsc) {
   menu_clear(color_pairs());
-  host.key(keys::enter).type("a").key(keys::down).key(keys::esc);
+  host.key(bios::enter).type("a").key(bios::down).key(bios::esc);
   EXPECT_EQ(menu_select(1, grid_mode, 0), 0);
 }
 

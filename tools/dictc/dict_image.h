@@ -1,5 +1,5 @@
 #pragma once
-// A dictionary file: the records one after another, 176 bytes each, no header.
+// A dictionary file: the records one after another, no header.
 #include <cstdint>
 #include <vector>
 
@@ -7,10 +7,7 @@
 
 namespace hdy::dictc {
 
-constexpr int record_size = 176;
-
-// Byte 0 the glyph, byte 1 zero, then the word, line 1 and line 2 in zero-filled fields of 12, 81
-// and 81 bytes.
+// The records in the layout of dictionary/dict_record.h, zero-filled.
 std::vector<uint8_t> dictionary_image(const std::vector<DictRecord>& records);
 
 }  // namespace hdy::dictc

@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/dict_record.h"
+
 namespace hdy::dictc {
 
-constexpr int max_word = 11, max_line = 80, max_records = 52;
+// Each text leaves room in its field for the zero byte that ends it.
+constexpr int max_word = dict_word_field - 1, max_line = dict_line_field - 1,
+              max_records = dict_capacity;
 
 // A fault in a source; what() reads "file:line: message".
 class SourceError : public std::runtime_error {

@@ -1,5 +1,7 @@
 #include "tools/fontc/chr_writer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -7,50 +9,54 @@ namespace hdy::fontc {
 
 namespace {
 
-void put16(std::vector<uint8_t>& out, size_t value) {
+void set16(std::vector<uint8_t>& out, size_t at, size_t value) {
   if (value > 0xFFFF) throw std::length_error("a CHR field exceeds 16 bits");
-  out.push_back(uint8_t(value & 0xFF));
-  out.push_back(uint8_t(value >> 8));
+  out.at(at) = uint8_t(value & 0xFF);
+  out.at(at + 1) = uint8_t(value >> 8);
 }
 
-// A coordinate as 7-bit two's complement, with the operation bit on top.
-uint8_t coordinate(int value, bool flag) {
-  return uint8_t((unsigned(value) & 0x7Fu) | (flag ? 0x80u : 0u));
+void put16(std::vector<uint8_t>& out, size_t value) {
+  out.resize(out.size() + 2);
+  set16(out, out.size() - 2, value);
 }
 
 size_t run_bytes(const std::vector<GlyphOp>& run) {
-  return 2 * (run.size() + 1);
+  return 2 * run.size() + sizeof chr::run_end;
 }
 
 size_t strokes_offset(const CompiledFont& font) {
-  return chr_font_header_size + 3 * font.glyphs.size();
+  return chr::font_header_size + chr::table_bytes_per_char * font.glyphs.size();
 }
 
 void file_header(std::vector<uint8_t>& out, const CompiledFont& font) {
-  out = {'P', 'K', 8, 8};
+  out.assign(std::begin(chr::signature), std::end(chr::signature));
   for (const std::string& line : font.descriptions) {
     out.insert(out.end(), line.begin(), line.end());
     out.insert(out.end(), {'\r', '\n'});
   }
-  out.push_back(0x1A);
-  put16(out, chr_file_header_size);
-  for (size_t i = 0; i < 4; ++i) out.push_back(uint8_t(i < font.name.size() ? font.name[i] : ' '));
-  put16(out, font_data_size(font));
-  out.insert(out.end(), {1, 0, 1, 0});
-  if (out.size() > chr_file_header_size) throw std::length_error("description lines too long");
-  out.resize(chr_file_header_size, 0);
+  const size_t mark = out.size();
+  if (mark + chr::header_fields_size > chr::file_header_size)
+    throw std::length_error("description lines too long");
+  out.resize(chr::file_header_size, 0);
+  out[mark] = chr::header_end_mark;
+  set16(out, mark + chr::header_size_at, chr::file_header_size);
+  for (size_t i = 0; i < chr::name_size; ++i)
+    out[mark + chr::name_at + i] = uint8_t(i < font.name.size() ? font.name[i] : ' ');
+  set16(out, mark + chr::data_size_at, font_data_size(font));
+  std::copy(std::begin(chr::version), std::end(chr::version),
+            out.begin() + ptrdiff_t(mark + chr::version_at));
 }
 
 void font_header(std::vector<uint8_t>& out, const CompiledFont& font) {
-  out.push_back('+');
-  put16(out, font.glyphs.size());
-  out.push_back(0);
-  out.push_back(uint8_t(font.first_char));
-  put16(out, strokes_offset(font));
-  out.push_back(0);
-  for (const int metric : {font.top, font.baseline, font.bottom})
-    out.push_back(uint8_t(metric & 0xFF));
-  out.insert(out.end(), 5, 0);
+  const size_t base = out.size();
+  out.resize(base + chr::font_header_size, 0);
+  out[base] = chr::font_header_mark;
+  set16(out, base + chr::char_count_at, font.glyphs.size());
+  out[base + chr::first_char_at] = uint8_t(font.first_char);
+  set16(out, base + chr::strokes_offset_at, strokes_offset(font));
+  out[base + chr::top_at] = uint8_t(font.top & 0xFF);
+  out[base + chr::baseline_at] = uint8_t(font.baseline & 0xFF);
+  out[base + chr::bottom_at] = uint8_t(font.bottom & 0xFF);
 }
 
 void tables(std::vector<uint8_t>& out, const CompiledFont& font) {
@@ -67,10 +73,10 @@ void tables(std::vector<uint8_t>& out, const CompiledFont& font) {
 void strokes(std::vector<uint8_t>& out, const CompiledFont& font) {
   for (const auto& run : font.runs) {
     for (const GlyphOp& op : run) {
-      out.push_back(coordinate(op.x, true));
-      out.push_back(coordinate(op.y, op.draw));
+      out.push_back(chr::encode_coordinate(op.x, true));
+      out.push_back(chr::encode_coordinate(op.y, op.draw));
     }
-    out.insert(out.end(), {0, 0});
+    out.insert(out.end(), std::begin(chr::run_end), std::end(chr::run_end));
   }
 }
 

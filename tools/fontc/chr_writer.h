@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/graphics/chr_format.h"
 #include "tools/fontc/compiled_font.h"
 
 namespace hdy::fontc {
 
-constexpr size_t chr_file_header_size = 128;
-constexpr size_t chr_font_header_size = 16;
 // What the file header leaves for description lines (with their CR LF) once its fixed fields
 // are in.
-constexpr size_t max_description_bytes = chr_file_header_size - 17;
+constexpr size_t max_description_bytes =
+    chr::file_header_size - sizeof chr::signature - chr::header_fields_size;
 constexpr size_t max_font_data_bytes = 0xFFFF;
 
 // The bytes after the file header: font header, tables and strokes.
