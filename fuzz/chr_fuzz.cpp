@@ -10,7 +10,7 @@
 #include "machine/machine.h"
 #include "render/graphics/decoded_fonts.h"
 #include "render/graphics/graphics.h"
-#include "shell/program_state.h"
+#include "tests/support/program_start.h"
 
 namespace hdy::fuzz {
 
@@ -78,9 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   run.host().set_storage(files.storage());
   // The library keeps a registered image for the run: the copy outlives every drawing below.
   const std::vector<uint8_t> image(data, data + size);
-  power_on(run.host());
-  registerfarbgidriver(CGA_driver);
-  registerfarbgidriver(EGAVGA_driver);
+  test::start_machine(run.host());
   const int registered = registerfarbgifont(image.data(), image.size());
   const int installed = installuserfont("USER.CHR");
   fuzz::require(registered >= 0 || registered == grInvalidFont || registered == grInvalidFontNum,

@@ -12,10 +12,10 @@
 #include "machine/machine.h"
 #include "render/found_adapter.h"
 #include "render/graphics/detected_adapter.h"
-#include "shell/program_state.h"
 #include "shell/shell.h"
 #include "tests/support/case_name.h"
 #include "tests/support/config_file.h"
+#include "tests/support/program_start.h"
 #include "tests/support/run_program.h"
 
 namespace hdy {
@@ -50,7 +50,7 @@ using test::CaseName;
 class ConfigFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    power_on(host);
+    test::start_machine(host);
     on_machine(9, 2);
   }
   static void on_machine(int driver, int mode) {

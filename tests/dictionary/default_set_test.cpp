@@ -19,7 +19,7 @@
 #include "image/png_writer.h"
 #include "render/graphics/chr_font.h"
 #include "render/graphics/graphics.h"
-#include "shell/program_state.h"
+#include "tests/support/program_start.h"
 
 namespace hdy {
 namespace {
@@ -128,9 +128,7 @@ struct Screen {
 class DefaultSetPages : public DefaultSet, public ::testing::WithParamInterface<Screen> {
  protected:
   void SetUp() override {
-    power_on(host);
-    registerfarbgidriver(CGA_driver);
-    registerfarbgidriver(EGAVGA_driver);
+    test::start_machine(host);
     dir.write("LS1S.CHR", chr);
     dir.write("HDY.CFG", test::config_file(GetParam().adapter));
     ConfigRecord bytes{};

@@ -8,7 +8,7 @@
 #include "dict_fixture.h"
 #include "dictionary/dict_state.h"
 #include "dictionary/dictionary.h"
-#include "shell/program_state.h"
+#include "tests/support/program_start.h"
 
 namespace hdy {
 namespace {
@@ -19,7 +19,7 @@ using test::numbered_set;
 class DictLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    power_on(host);
+    test::start_machine(host);
     config_defaults();
   }
   TempWorkDir dir;

@@ -12,7 +12,7 @@
 #include "dictionary/sign_page.h"
 #include "machine/machine.h"
 #include "render/graphics/graphics.h"
-#include "shell/program_state.h"
+#include "tests/support/program_start.h"
 
 namespace hdy {
 namespace {
@@ -20,9 +20,7 @@ namespace {
 class DictStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    power_on(host);
-    registerfarbgidriver(CGA_driver);
-    registerfarbgidriver(EGAVGA_driver);
+    test::start_machine(host);
     config_defaults();
     dir.write("LS1D.DCT", test::numbered_set(3));
     dir.write("LS1S.CHR", test::box_picture_font());

@@ -8,6 +8,7 @@
 
 #include "render/fonts/embedded_fonts.h"
 #include "tests/fonts/font_images.h"
+#include "tests/support/golden.h"
 
 namespace hdy::test {
 namespace {
@@ -49,29 +50,14 @@ TEST(MyfontImage, EveryOffsetPointsIntoTheStrokeData) {
   for (size_t i = 0; i < 254; ++i) EXPECT_LT(strokes + u16(128 + 16 + 2 * i), myfont_chr_size);
 }
 
-// The advance widths of the hands, the number signs and the codes without drawings; 0 for any
-// code not listed and not punctuation.
-const std::map<int, int>& fixed_widths() {
-  static const std::map<int, int> widths = [] {
-    std::map<int, int> w;
-    const int letters[26] = {47, 39, 61, 41, 40, 48, 55, 56, 43, 58, 40, 56, 42,
-                             42, 55, 60, 54, 39, 42, 44, 39, 40, 40, 41, 57, 41};
-    const int digits[10] = {56, 41, 40, 57, 41, 57, 40, 41, 42, 49};
-    for (int i = 0; i < 26; ++i) w['A' + i] = w['a' + i] = letters[i];
-    for (int i = 0; i < 10; ++i) w['0' + i] = digits[i];
-    for (const auto& [code, width] : std::map<int, int>{{1, 28},
-                                                        {8, 4},
-                                                        {9, 8},
-                                                        {10, 47},
-                                                        {11, 40},
-                                                        {32, 16},
-                                                        {127, 18},
-                                                        {254, 14},
-                                                        {144, 20}})
-      w[code] = width;
-    return w;
-  }();
-  return widths;
+// Every code's advance width, a line each: the code, the character where it prints, the width.
+std::string width_table(const ChrFont& font) {
+  std::string table;
+  for (int code = 1; code <= 254; ++code) {
+    const std::string shown = code > 32 && code < 127 ? std::string(1, char(code)) : "-";
+    table += std::to_string(code) + " " + shown + " " + std::to_string(font.width(code)) + "\n";
+  }
+  return table;
 }
 
 bool is_punctuation(int code) {
@@ -85,18 +71,10 @@ bool draws(std::span<const StrokeOp> ops) {
   return false;
 }
 
+// The hands, the number signs and the blanks have their drawings' widths; a code without a
+// drawing has none.
 TEST(MyfontImage, WidthOfEveryCode) {
-  const ChrFont& font = myfont();
-  for (int code = 1; code <= 254; ++code) {
-    SCOPED_TRACE("code " + std::to_string(code));
-    if (is_punctuation(code)) {
-      EXPECT_GE(font.width(code), 6);
-      EXPECT_LE(font.width(code), 27);
-    } else {
-      const auto it = fixed_widths().find(code);
-      EXPECT_EQ(font.width(code), it == fixed_widths().end() ? 0 : it->second);
-    }
-  }
+  expect_golden("myfont_widths.txt", width_table(myfont()));
 }
 
 TEST(MyfontImage, BlanksAreEmptyAndUnusedCodesALonePenMove) {
@@ -104,7 +82,7 @@ TEST(MyfontImage, BlanksAreEmptyAndUnusedCodesALonePenMove) {
   for (const int code : {1, 8, 9, 10, 11, 32, 127, 254})
     EXPECT_TRUE(font.glyph(code).empty()) << code;
   for (int code = 1; code <= 254; ++code) {
-    if (is_punctuation(code) || fixed_widths().count(code)) continue;
+    if (is_punctuation(code) || font.width(code) != 0) continue;
     ASSERT_EQ(font.glyph(code).size(), 1u) << "code " << code;
     EXPECT_FALSE(font.glyph(code)[0].draw) << "code " << code;
   }
@@ -115,6 +93,8 @@ TEST(MyfontImage, PunctuationAtTextSize) {
   for (int code = 33; code <= 126; ++code) {
     if (!is_punctuation(code)) continue;
     SCOPED_TRACE("code " + std::to_string(code));
+    EXPECT_GE(font.width(code), 6);
+    EXPECT_LE(font.width(code), 27);
     EXPECT_TRUE(draws(font.glyph(code)));
     const GlyphExtent e = glyph_extent(font.glyph(code));
     EXPECT_GE(e.bottom, -7);

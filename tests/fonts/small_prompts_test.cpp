@@ -9,8 +9,8 @@
 #include "machine/machine.h"
 #include "render/fonts/embedded_fonts.h"
 #include "render/graphics/graphics.h"
-#include "shell/program_state.h"
 #include "tests/fonts/font_images.h"
+#include "tests/support/program_start.h"
 
 namespace hdy::test {
 namespace {
@@ -49,9 +49,7 @@ const Adapter vga{"VGA", VGA, VGAHI, 7, 470};
 class PromptScreen : public testing::Test {
  protected:
   void enter(const Adapter& a) {
-    power_on(host_);
-    registerfarbgidriver(CGA_driver);
-    registerfarbgidriver(EGAVGA_driver);
+    start_machine(host_);
     slot_ = registerfarbgifont(small_chr, small_chr_size);
     ASSERT_EQ(slot_, SMALL_FONT);
     int driver = a.driver, mode = a.mode;

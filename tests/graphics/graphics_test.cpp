@@ -7,6 +7,7 @@
 #include "chr_fixture.h"
 #include "machine/machine.h"
 #include "shell/program_state.h"
+#include "tests/support/program_start.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
 
@@ -27,9 +28,7 @@ const std::vector<uint8_t>& box_font() {
 class GraphicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    power_on(host);
-    registerfarbgidriver(CGA_driver);
-    registerfarbgidriver(EGAVGA_driver);
+    test::start_machine(host);
     font = registerfarbgifont(box_font().data(), box_font().size());
   }
   void start(int driver, int mode) {

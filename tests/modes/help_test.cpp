@@ -2,6 +2,7 @@
 #include "machine/machine.h"
 #include "modes/modes.h"
 #include "tests/modes/mode_fixture.h"
+#include "tests/support/golden.h"
 #include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
@@ -10,55 +11,11 @@
 namespace hdy {
 namespace {
 
-struct PageLine {
-  int row;
-  const char* text;
-};
-
-const PageLine page_one[] = {
-    {4, " Letters:     Press a key, see the sign for that letter."},
-    {5, "              (Letters A - Z.  Numbers 1 - 9.)"},
-    {7, " Words:       Type a word(s) followed by <ENTER> and see the finger spelling."},
-    {9, " Textfile:    View text file specified in Setup via finger spelling."},
-    {10, "              Textfile should be in the current directory."},
-    {12, " Quiz:        Program displays a letter for you to identify."},
-    {13, "              'Beeps' until you get it right."},
-    {15, " Dictionary:  Use arrow keys to highlight words.  Then press <ENTER>"},
-    {16, "              to view the sign for that word."},
-    {18, " Setup:       Configure the program to your preferences."},
-};
-
-const PageLine page_two[] = {
-    {4, " Help:        View help file. (You are here)."},
-    {6, " Exit:        Quit and return to DOS."},
-    {8, " ESC:         Quit from within any selection."},
-    {12, " To return Handory to its"},
-    {13, " default configuration, delete the file HDY.CFG."},
-    {18, " Handory"},
-};
-
-// Each line stands from column 1 with nothing after it; every other row but 2 and 25 is blank.
-template <size_t N>
-void expect_page(const TextScreen& s, const PageLine (&lines)[N], int credit_rows_from) {
-  for (int row = 1; row <= 25; ++row) {
-    SCOPED_TRACE(row);
-    const PageLine* line = nullptr;
-    for (const PageLine& l : lines)
-      if (l.row == row) line = &l;
-    const std::string text = screen_row(s, row);
-    if (line) {
-      EXPECT_EQ(text, std::string(line->text) + std::string(80 - strlen(line->text), ' '));
-    } else if (row == 2) {
-      EXPECT_EQ(text.substr(0, 11), "   Handory ") << "the credits line from column 4";
-    } else if (row == 25) {
-      EXPECT_EQ(text, "   Press any key to continue..." + std::string(49, ' '));
-    } else if (row >= credit_rows_from && row < credit_rows_from + 3) {
-      EXPECT_EQ(text[0], ' ');
-      EXPECT_NE(text[1], ' ') << "a credit line after one blank";
-    } else {
-      EXPECT_EQ(text, std::string(80, ' '));
-    }
-  }
+// The screen's 25 rows, one line each.
+std::string page_text(const TextScreen& s) {
+  std::string text;
+  for (int row = 1; row <= 25; ++row) text += screen_row(s, row) + "\n";
+  return text;
 }
 
 class HelpTest : public ModeTest {
@@ -75,9 +32,8 @@ TEST_F(HelpTest, ShowsBothPagesInTheNormalColoursWithTheCursorHidden) {
   host.snap("one").key(bios::enter).snap("two").key(bios::enter);
   help_screens();
   const TextScreen &one = host.snapshot("one").text, &two = host.snapshot("two").text;
-  expect_page(one, page_one, 99);
-  expect_page(two, page_two, 19);
-  EXPECT_EQ(screen_row(one, 2), screen_row(two, 2));
+  test::expect_golden("help_page_1.txt", page_text(one));
+  test::expect_golden("help_page_2.txt", page_text(two));
   for (const TextScreen* s : {&one, &two}) {
     EXPECT_EQ(s->cursor_shape, hidden_cursor_shape);
     EXPECT_EQ(attribute_at(*s, 1, 1), 0x1F);
@@ -105,7 +61,7 @@ class HelpClosingTest : public HelpTest, public ::testing::WithParamInterface<Cl
 TEST_P(HelpClosingTest, OneKeyClosesOnePageAndKeysTypedAheadGoWithIt) {
   host.burst(GetParam().typed_together).snap("two").key(bios::esc);
   help_screens();
-  expect_page(host.snapshot("two").text, page_two, 19);
+  test::expect_golden("help_page_2.txt", page_text(host.snapshot("two").text));
   EXPECT_EQ(host.keys_left(), 0u);
 }
 

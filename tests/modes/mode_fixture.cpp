@@ -4,35 +4,12 @@
 #include <cstring>
 
 #include "machine/machine.h"
-#include "render/fonts/embedded_fonts.h"
-#include "render/graphics/detected_adapter.h"
 #include "render/graphics/graphics.h"
 #include "render/render_state.h"
 #include "render/sign_screen.h"
-#include "shell/program_state.h"
-#include "shell/shell.h"
+#include "tests/support/program_start.h"
 
 namespace hdy {
-
-namespace {
-
-// What start-up detects on each machine.
-struct Detected {
-  Adapter adapter;
-  DetectedAdapter found;
-};
-constexpr Detected detected[] = {
-    {Adapter::cga, {1, 0}}, {Adapter::mcga, {1, 0}},  {Adapter::ega, {3, 1}},
-    {Adapter::vga, {9, 2}}, {Adapter::none, {-1, 0}},
-};
-
-DetectedAdapter detected_on(Adapter adapter) {
-  for (const Detected& d : detected)
-    if (d.adapter == adapter) return d.found;
-  return detected[0].found;
-}
-
-}  // namespace
 
 void FrameRecorder::present(const Display& display) {
   ForwardingHost::present(display);
@@ -68,13 +45,7 @@ void ModeTest::start(Adapter adapter) {
 
 void ModeTest::start(Adapter adapter, Host& attached) {
   host.set_adapter(adapter);
-  power_on(attached);
-  render_state.myfont_id = int16_t(registerfarbgifont(myfont_chr, myfont_chr_size));
-  render_state.small_font_id = int16_t(registerfarbgifont(small_chr, small_chr_size));
-  registerfarbgidriver(CGA_driver);
-  registerfarbgidriver(EGAVGA_driver);
-  detected_adapter() = detected_on(adapter);
-  config = test::preset_config(adapter);
+  test::start_program(attached);
 }
 
 void ModeTest::run_in_graphics(void (*mode)()) {

@@ -7,7 +7,7 @@
 #include "config/config_colors.h"
 #include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
-#include "shell/program_state.h"
+#include "tests/support/program_start.h"
 #include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 #include "textui/textui_state.h"
@@ -18,8 +18,7 @@ namespace {
 class BoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    power_on(host);
-    config = Config{};
+    test::start_machine(host);
     config_defaults();
   }
   const TextScreen& screen() { return machine_display().text; }

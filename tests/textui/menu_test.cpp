@@ -10,7 +10,7 @@
 #include "config/config_colors.h"
 #include "host/scripted/scripted_host.h"
 #include "machine/machine.h"
-#include "shell/program_state.h"
+#include "tests/support/program_start.h"
 #include "tests/support/screen_text.h"
 #include "textui/console/console.h"
 #include "textui/cursor.h"
@@ -22,7 +22,7 @@ namespace {
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    power_on(host);
+    test::start_machine(host);
     config_defaults();
   }
   void list_of(const std::vector<std::string>& labels) {
