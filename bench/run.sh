@@ -17,7 +17,7 @@ idle_seconds=10
 signs=${HANDORY_BENCH_SIGNS:-1000}
 
 if ! cmake --build "$build" --target handory hdy_bench hdy_startup_probe hdy_bare_window \
-  hdy_pace_probe hdy_window_frames hdy_terminal_frames \
+  hdy_pace_probe hdy_window_frames hdy_terminal_frames hdy-config-file \
   -j "$(nproc)" >/tmp/handory-bench-build.log 2>&1; then
   cat /tmp/handory-bench-build.log >&2
   exit 1
@@ -32,8 +32,7 @@ prepare_folder() {
   mkdir "$work/run"
   find "$build/data" -maxdepth 1 -type f \( -iname '*.dct' -o -iname '*.chr' -o -iname '*.txt' \) \
     -exec cp {} "$work/run/" \;
-  printf '\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
-'\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00LS1D\x00' >"$work/run/HDY.CFG"
+  "$build/hdy-config-file" cga >"$work/run/HDY.CFG"
 }
 
 # Milliseconds from exec to exit of one run.

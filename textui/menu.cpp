@@ -55,9 +55,9 @@ int wrap(int i, int count) {
   return (i % count + count) % count;
 }
 
-int moved(int current, KeyCode key, int mode) {
+int moved(int current, KeyCode key, MenuMode mode) {
   const int count = table().item_count;
-  const bool grid = mode != list_mode;
+  const bool grid = mode == grid_mode;
   switch (key) {
     case key_up:
       return grid ? grid_move(current, grid_up) : wrap(current - 1, count);
@@ -73,7 +73,7 @@ int moved(int current, KeyCode key, int mode) {
 }
 
 // An empty menu offers nothing to choose: only Esc (or F1 where allowed) leaves it.
-int select_nothing(int allow_f1) {
+int select_nothing(bool allow_f1) {
   for (;;) {
     const KeyCode key = read_key();
     if (key == key_esc) return 0;
@@ -81,7 +81,7 @@ int select_nothing(int allow_f1) {
   }
 }
 
-int run_selection(int current, int mode, int allow_f1) {
+int run_selection(int current, MenuMode mode, bool allow_f1) {
   for (;;) {
     show_item(current, true);
     const KeyCode key = read_key();
@@ -125,7 +125,7 @@ void menu_add_item(int row, int column, const char* label) {
   ++table().item_count;
 }
 
-int menu_select(int start, int mode, int allow_f1) {
+int menu_select(int start, MenuMode mode, bool allow_f1) {
   const int current = start >= 1 && start <= table().item_count ? start - 1 : 0;
   textui_state.saved_cursor_shape = get_cursor_shape();
   set_cursor_shape(hidden_cursor_shape);

@@ -9,7 +9,7 @@
 namespace hdy {
 
 constexpr int menu_capacity = 51;
-constexpr int list_mode = 1, grid_mode = 2;
+enum MenuMode { list_mode = 1, grid_mode = 2 };
 
 struct MenuTable {
   const char* item_labels[menu_capacity];
@@ -24,7 +24,7 @@ KeyCode read_key();
 void menu_clear(const ColorPairs& colors);
 // Stores and prints the item in the normal pair; a 52nd item is not taken.
 void menu_add_item(int row, int column, const char* label);
-// The chosen item's number (from 1), 0 after Esc, 315 after F1 when allow_f1 is not 0.
-int menu_select(int start, int mode, int allow_f1);
+// The chosen item's number (from 1), 0 after Esc, 315 after F1 when allow_f1.
+int menu_select(int start, MenuMode mode, bool allow_f1);
 
 }  // namespace hdy

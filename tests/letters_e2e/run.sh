@@ -2,17 +2,18 @@
 # Starts handory under its own Xvfb with a VGA configuration, presses L and then a letter,
 # takes a PrintScreen of the sign and checks it: the mode's size, yellow hand ink about the
 # sign centre, none at the corners. Esc and E then end the program with status 0.
-# Usage: run.sh <handory binary> <default data folder>
+# Usage: run.sh <handory binary> <default data folder> <hdy-config-file>
 set -euo pipefail
 handory=$(realpath "$1")
 data=$2
+config_file=$(realpath "$3")
 
 source "$(dirname "$0")/../support/window_session.sh"
 
 start_display
 # The default record with the VGA presets: driver 9, mode 2, hand size 6, hand colour 14
 # (yellow) on black.
-prepare_folder '\x0F\x00\x01\x00\x0E\x00\x05\x00\x0E\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00\x06\x00\xF4\x01\x09\x00\x02\x00\x00\x00LS1D\x00'
+prepare_folder vga
 start_handory
 
 # Number of pixels of a colour within a w x h area at (x, y).

@@ -3,15 +3,16 @@
 # (mode 7), Letters ends the program with "Graphics error". The window keeps that last screen up
 # instead of vanishing, the message goes to stderr, and a key ends it with status 1. Ctrl+F12
 # saves a screenshot there as PrintScreen does.
-# Usage: fatal_run.sh <handory binary> <default data folder>
+# Usage: fatal_run.sh <handory binary> <default data folder> <hdy-config-file>
 set -euo pipefail
 handory=$(realpath "$1")
 data=$2
+config_file=$(realpath "$3")
 
 source "$(dirname "$0")/../support/window_session.sh"
 
 start_display
-prepare_folder '\x0F\x00\x01\x00\x0E\x00\x05\x00\x0E\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00\x06\x00\xF4\x01\x09\x00\x07\x00\x00\x00LS1D\x00'
+prepare_folder vga 7
 start_handory
 xdotool key l
 wait_for 10 grep -q "Graphics error" "$work/stderr" ||

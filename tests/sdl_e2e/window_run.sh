@@ -2,10 +2,11 @@
 # Starts handory under its own Xvfb in a fresh working folder, moves the bar, takes two
 # PrintScreens, checks the pictures, then presses E and expects exit status 0; SIGTERM and
 # SIGINT end it with their own statuses.
-# Usage: window_run.sh <handory binary> <default data folder>
+# Usage: window_run.sh <handory binary> <default data folder> <hdy-config-file>
 set -euo pipefail
 handory=$(realpath "$1")
 data=$2
+config_file=$(realpath "$3")
 
 source "$(dirname "$0")/../support/window_session.sh"
 
@@ -53,7 +54,7 @@ check_main_menu() {
 
 start_display
 # The default record.
-prepare_folder '\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00LS1D\x00'
+prepare_folder cga
 start_handory
 screenshot handory-001.png
 check_main_menu "$work/handory-001.png" 6

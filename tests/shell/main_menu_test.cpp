@@ -4,24 +4,17 @@
 #include "machine/machine.h"
 #include "render/graphics/detected_adapter.h"
 #include "shell/shell.h"
+#include "tests/support/config_file.h"
 #include "tests/support/run_program.h"
 #include "tests/support/screen_text.h"
 
 namespace hdy {
 namespace {
 
-// The default configuration record, as Setup saves it.
-const std::string default_config(
-    "\x0F\x00\x01\x00\x0E\x00\x05\x00\x03\x00\x00\x00\x01\x00"
-    "HDY.TXT\x00\x00\x00\x00\x00"
-    "\x03\x00\xF4\x01\x01\x00\x00\x00\x00\x00"
-    "LS1D\x00",
-    41);
-
 class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.write("HDY.CFG", default_config);
+    dir.write("HDY.CFG", test::config_file_bytes(test::preset_config(Adapter::cga)));
     dir.write("LS1D.DCT", "");  // an empty set: the program starts, the grid has no words
   }
   // The item highlighted on the main menu, by the bar's colours (yellow on magenta).

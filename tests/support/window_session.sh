@@ -36,15 +36,15 @@ start_display() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# The default data set (dictionaries, fonts, texts) and a 41-byte HDY.CFG given as printf
-# escapes, so that no notice about a missing configuration comes first.
+# The default data set (dictionaries, fonts, texts) and an HDY.CFG that hdy-config-file
+# ($config_file) makes from the arguments, so that no notice about a missing configuration comes
+# first.
 prepare_folder() {
   if [ -d "$data" ]; then
     find "$data" -maxdepth 1 -type f \( -iname '*.dct' -o -iname '*.chr' -o -iname '*.txt' \) \
       -exec cp {} "$work/" \;
   fi
-  printf "$1" >"$work/HDY.CFG"
-  [ "$(stat -c %s "$work/HDY.CFG")" = 41 ] || fail "HDY.CFG fixture is not 41 bytes"
+  "$config_file" "$@" >"$work/HDY.CFG" || fail "hdy-config-file made no HDY.CFG"
 }
 
 window_id() { xdotool search --onlyvisible --name '^Handory$' 2>/dev/null | head -n1; }

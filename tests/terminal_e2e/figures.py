@@ -2,7 +2,7 @@
 """Figures of handory-tty on a pseudo-terminal (not a test): bytes written for the first main
 menu and for one menu move, and the time from a key to the end of the screen's update.
 
-Usage: figures.py <handory-tty> <folder of the default data set> [moves]
+Usage: figures.py <handory-tty> <folder of the default data set> <hdy-config-file> [moves]
 """
 import fcntl
 import os
@@ -10,16 +10,12 @@ import select
 import shutil
 import statistics
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
 import time
 
-# The default configuration record, so that no notice waits for a key.
-DEFAULT_CONFIG = (b"\x0f\x00\x01\x00\x0e\x00\x05\x00\x03\x00\x00\x00\x01\x00"
-                  b"HDY.TXT\x00\x00\x00\x00\x00"
-                  b"\x03\x00\xf4\x01\x01\x00\x00\x00\x00\x00"
-                  b"LS1D\x00")
 QUIET_S = 0.15  # no output for this long: the screen is finished
 
 
@@ -41,15 +37,14 @@ def read_until_quiet(fd, first_wait=5.0):
         timeout = QUIET_S
 
 
-def run(binary, data_dir, moves, environment):
+def run(binary, data_dir, config, moves, environment):
     work = tempfile.mkdtemp()
     for name in os.listdir(data_dir):
         path = os.path.join(data_dir, name)
         if os.path.isfile(path):
             shutil.copy(path, work)
-    assert len(DEFAULT_CONFIG) == 41
     with open(os.path.join(work, "HDY.CFG"), "wb") as f:
-        f.write(DEFAULT_CONFIG)
+        f.write(config)
     fd, tty = os.openpty()
     fcntl.ioctl(tty, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     pid = os.fork()
@@ -87,10 +82,12 @@ def timed_key(fd, key):
 
 def main():
     binary, data_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
-    moves = int(sys.argv[3]) if len(sys.argv) > 3 else 40
+    # The default configuration record, so that no notice waits for a key.
+    config = subprocess.run([sys.argv[3], "cga"], check=True, capture_output=True).stdout
+    moves = int(sys.argv[4]) if len(sys.argv) > 4 else 40
     for label, extra in (("16 colours", {}), ("24-bit colour", {"COLORTERM": "truecolor"})):
         environment = {"PATH": os.environ.get("PATH", ""), "TERM": "xterm-256color", **extra}
-        menu, sizes, latencies, signs = run(binary, data_dir, moves, environment)
+        menu, sizes, latencies, signs = run(binary, data_dir, config, moves, environment)
         print(f"{label}: first main menu {menu} bytes; one menu move {statistics.median(sizes)} "
               f"bytes (median of {moves}); key to updated screen: median "
               f"{statistics.median(latencies):.2f} ms, max {max(latencies):.2f} ms")

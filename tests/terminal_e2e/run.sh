@@ -4,12 +4,13 @@
 # back, and the terminal given back on Exit, Ctrl+C and every signal that ends a process, and
 # taken again after a stop and fg; the characters sent with LANG=C and on the Linux console, and
 # the message a dumb terminal gets.
-# Usage: run.sh <handory-tty> <folder of the default data set>
+# Usage: run.sh <handory-tty> <folder of the default data set> <hdy-config-file>
 set -euo pipefail
 export LC_ALL=C.UTF-8 # substrings and counts by character, not byte
 
 binary=$(realpath "$1")
 data=$2
+config_file=$(realpath "$3")
 work=$(mktemp -d)
 # Each run has a tmux server of its own, so that none is met while it shuts down.
 runs=0
@@ -24,8 +25,7 @@ finish() {
 trap finish EXIT
 
 # The default configuration record, so that no notice waits for a key.
-printf '\x0f\x00\x01\x00\x0e\x00\x05\x00\x03\x00\x00\x00\x01\x00HDY.TXT\x00\x00\x00\x00\x00'\
-'\x03\x00\xf4\x01\x01\x00\x00\x00\x00\x00LS1D\x00' >"$work/HDY.CFG"
+"$config_file" cga >"$work/HDY.CFG"
 for f in "$data"/*; do [ -f "$f" ] && cp "$f" "$work/"; done
 
 screen() { "${tmux[@]}" capture-pane -p -t e2e; }
