@@ -36,7 +36,7 @@ TEST_F(ConfigLoad, MissingFileShowsTheNoticeTakesOneKeyAndUsesTheDefaults) {
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(screen_text(s, 1, 4 + i, 50), (lines[i] + std::string(50, ' ')).substr(0, 50));
   EXPECT_EQ(screen_row(s, 3), std::string(80, ' '));
-  EXPECT_EQ(hex(record_bytes(config)), hex(default_record));
+  EXPECT_EQ(hex(test::config_file_bytes(config)), hex(default_record));
   EXPECT_EQ(screen_row(machine_display().text, 4), std::string(80, ' '));  // cleared again
   EXPECT_EQ(machine_display().text.cursor_row, 0);
   ASSERT_TRUE(kbhit());  // the key typed ahead stays
@@ -65,7 +65,7 @@ class ConfigLoadNames : public ConfigFixture, public ::testing::WithParamInterfa
 TEST_P(ConfigLoadNames, FindsTheFileWhateverTheCaseOfItsName) {
   Config c = with_defaults();
   c.hand_size = 7;
-  dir.write(GetParam(), record_bytes(c));
+  dir.write(GetParam(), test::config_file_bytes(c));
   config = Config{};
   config_load(found_adapter());  // no key scripted: a notice would end the test with a script error
   EXPECT_EQ(config.hand_size, 7);
@@ -85,7 +85,7 @@ class ConfigLoadSizes : public ConfigFixture, public ::testing::WithParamInterfa
 TEST_P(ConfigLoadSizes, KeepsTheLastWholeRecordAndLetsAShortReadReplaceItsFront) {
   dir.write("HDY.CFG", GetParam().file);
   config_load(found_adapter());
-  EXPECT_EQ(hex(record_bytes(config)), hex(GetParam().expected));
+  EXPECT_EQ(hex(test::config_file_bytes(config)), hex(GetParam().expected));
 }
 
 const std::string ab50 = record_of(first) + "bbbbbbbbb";
@@ -134,7 +134,7 @@ TEST_F(ConfigLoad, AHugeFileIsReadOnlyAtItsEnd) {
   files.put("HDY.CFG", {huge_length, {huge_end.begin(), huge_end.end()}});
   host.set_storage(files);
   config_load(found_adapter());
-  EXPECT_EQ(hex(record_bytes(config)), hex(huge_record));
+  EXPECT_EQ(hex(test::config_file_bytes(config)), hex(huge_record));
   EXPECT_LE(files.bytes_read(), 82u);
 }
 
@@ -145,7 +145,7 @@ TEST_F(ConfigLoad, AHugeSparseFileOnDiskLoadsItsLastRecord) {
   std::ofstream(path, std::ios::binary | std::ios::app) << huge_end;
   ASSERT_EQ(std::filesystem::file_size(path), huge_length);
   config_load(found_adapter());
-  EXPECT_EQ(hex(record_bytes(config)), hex(huge_record));
+  EXPECT_EQ(hex(test::config_file_bytes(config)), hex(huge_record));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(SetupClosing, YesSavesTheRecordAsTheFileHoldsIt) {
   setup_screen(found_adapter());
   Config expected = with_defaults();
   expected.hand_size = 7;
-  EXPECT_EQ(hex(dir.read("HDY.CFG")), hex(record_bytes(expected)));
+  EXPECT_EQ(hex(dir.read("HDY.CFG")), hex(test::config_file_bytes(expected)));
 }
 
 TEST_F(SetupClosing, YesOverAReadOnlyFileEndsTheProgramAndKeepsIt) {
@@ -108,7 +108,7 @@ TEST_F(SetupClosing, AWholeRunSavesWhatTheNextStartReads) {
   ScriptedHost next;
   next.type("E");
   ASSERT_EQ(run_handory(next), 0);
-  EXPECT_EQ(hex(record_bytes(config)), hex(saved));
+  EXPECT_EQ(hex(test::config_file_bytes(config)), hex(saved));
   EXPECT_EQ(config.text_color, 4);
   EXPECT_EQ(config.text_background, 2);
   EXPECT_EQ(config.bar_color, 15);
