@@ -3,7 +3,7 @@
 // start-up detected (adapter codes compare as signed numbers: CGA 1 < EGA 3 < VGA 9).
 #include <cstdint>
 
-#include "config/config.h"
+#include "config/config_codes.h"
 
 namespace hdy {
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <source_location>
 #include <sstream>
@@ -40,7 +39,9 @@ inline std::string first_difference(const std::string& expected, const std::stri
 inline std::optional<std::string> read_golden(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 inline void expect_golden(const std::string& name, const std::string& actual,
