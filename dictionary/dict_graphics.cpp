@@ -27,7 +27,7 @@ constexpr PageLayout cga_page{300, 90, {170, 180, 190}};  // also any other adap
 void set_page_layout() {
   const PageLayout& page = config.graph_driver == AdapterCode::ega   ? ega_page
                            : config.graph_driver == AdapterCode::vga ? vga_page
-                                                        : cga_page;
+                                                                     : cga_page;
   render_state.sign_layout.sign_x = page.sign_x;
   render_state.sign_layout.sign_y = page.sign_y;
   dict_state.sign_page_baselines = page.baselines;

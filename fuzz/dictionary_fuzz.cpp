@@ -41,7 +41,8 @@ std::string field_text(std::string_view record, size_t at, size_t size) {
 
 // The table start-up left: every whole record of the file, at most 52, decoded field by field.
 void check_table() {
-  const size_t count = std::min<size_t>(loaded_file.size() / size_t(dict_record_size), dict_capacity);
+  const size_t count =
+      std::min<size_t>(loaded_file.size() / size_t(dict_record_size), dict_capacity);
   require(size_t(dict_state.dict_count) == count,
           "dict_count " + std::to_string(dict_state.dict_count));
   for (size_t i = 0; i < count; ++i) {

@@ -74,7 +74,8 @@ void set_sign_style() {
 
 void set_prompt_style() {
   settextjustify(LEFT_TEXT, BOTTOM_TEXT);
-  settextstyle(render_state.small_font_id, HORIZ_DIR, config.graph_driver == AdapterCode::cga ? 4 : 7);
+  settextstyle(render_state.small_font_id, HORIZ_DIR,
+               config.graph_driver == AdapterCode::cga ? 4 : 7);
 }
 
 }  // namespace hdy
