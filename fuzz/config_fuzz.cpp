@@ -123,10 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::OneInput run(fuzz::adapter_for(hash));
   ScriptedHost& host = run.host();
   const std::string input(reinterpret_cast<const char*>(data), size);
-  fuzz::put_file("HDY.CFG", input);
-  fuzz::put_file_once("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
-  fuzz::put_file_once("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
-  fuzz::put_file_once("HDY.TXT", "Hi, 42!\r\n");
+  // The file names are fixed but for the text file's, which the input may give; its file
+  // system calls tell nothing the storage's own tests don't: the files are held in memory.
+  fuzz::MemoryFiles files;
+  files.put("HDY.CFG", input);
+  files.put("LS1D.DCT", fuzz::data_file("LS1D.DCT"));
+  files.put("LS1S.CHR", fuzz::data_file("LS1S.CHR"));
+  files.put("HDY.TXT", "Hi, 42!\r\n");
+  host.set_storage(files.storage());
   if (hash / 5 % 2) fuzz::mend_adapter(host);
   fuzz::walk_main_menu(host, hash / 10);
   fuzz::walk_setup(host, hash / 60, 'Y');
@@ -136,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FirstReadHost watched(host, fuzz::check_loaded);
   fuzz::run_to_end(host, watched);
   // Setup came last: the file is the input still or the record Setup saved.
-  const std::string file = fuzz::read_file("HDY.CFG");
+  const std::string file = files.bytes("HDY.CFG");
   const ConfigRecord saved = config_to_record(config);
   fuzz::require(file == input || file == std::string(saved.begin(), saved.end()),
                 "HDY.CFG is neither the old file nor the saved record");

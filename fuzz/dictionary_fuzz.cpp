@@ -34,24 +34,23 @@ void left_hand(Config& c) {
 std::string_view loaded_file;
 
 // A field's text: up to its zero byte, or the whole field without one.
-std::string field_text(std::string_view record, size_t at, size_t size) {
+std::string_view field_text(std::string_view record, size_t at, size_t size) {
   const std::string_view field = record.substr(at, size);
-  return std::string(field.substr(0, field.find('\0')));
+  return field.substr(0, field.find('\0'));
 }
 
 // The table start-up left: every whole record of the file, at most 52, decoded field by field.
 void check_table() {
   const size_t count =
       std::min<size_t>(loaded_file.size() / size_t(dict_record_size), dict_capacity);
-  require(size_t(dict_state.dict_count) == count,
-          "dict_count " + std::to_string(dict_state.dict_count));
+  if (size_t(dict_state.dict_count) != count)
+    fail("dict_count " + std::to_string(dict_state.dict_count));
   for (size_t i = 0; i < count; ++i) {
     const std::string_view record = loaded_file.substr(176 * i, 176);
     const DictEntry& entry = dict_state.dict_table[i];
-    require(entry.glyph == uint8_t(record[0]) && entry.word == field_text(record, 2, 12) &&
-                entry.line1 == field_text(record, 14, 81) &&
-                entry.line2 == field_text(record, 95, 81),
-            "record " + std::to_string(i) + " is not as the file holds it");
+    if (entry.glyph != uint8_t(record[0]) || entry.word != field_text(record, 2, 12) ||
+        entry.line1 != field_text(record, 14, 81) || entry.line2 != field_text(record, 95, 81))
+      fail("record " + std::to_string(i) + " is not as the file holds it");
   }
 }
 

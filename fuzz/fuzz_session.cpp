@@ -2,12 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -18,7 +16,6 @@
 #include "tests/monkey/program_ends.h"
 #include "tests/support/config_file.h"
 #include "tests/support/memory_storage.h"
-#include "tests/support/run_program.h"
 
 namespace hdy::fuzz {
 
@@ -31,29 +28,12 @@ std::string slurp(const std::filesystem::path& path) {
   return out.str();
 }
 
-std::filesystem::path launch_folder;
-
-// libFuzzer's paths name files from where it was started; the program works in another folder.
-std::string absolute(const std::string& path) {
-  return (launch_folder / path).string();
-}
-
-std::string with_absolute_path(const std::string& arg) {
-  for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="})
-    if (arg.rfind(flag, 0) == 0) return flag + absolute(arg.substr(std::strlen(flag)));
-  return arg.empty() || arg[0] == '-' ? arg : absolute(arg);
-}
-
 }  // namespace
 
-OneInput::OneInput(Adapter adapter) : host_(adapter) {
-  static const std::unique_ptr<TempWorkDir> dir = std::make_unique<TempWorkDir>();
-  std::filesystem::current_path(dir->path());
-}
+OneInput::OneInput(Adapter adapter) : host_(adapter) {}
 
 OneInput::~OneInput() {
   power_off();
-  std::filesystem::current_path(launch_folder);
 }
 
 MemoryFiles::MemoryFiles() : files_(std::make_unique<test::MemoryStorage>()) {}
@@ -64,21 +44,15 @@ void MemoryFiles::put(const std::string& name, const std::string& bytes) {
   files_->put(name, bytes);
 }
 
+std::string MemoryFiles::bytes(const std::string& name) const {
+  const test::MemoryFile* file = files_->file(name);
+  if (!file) return {};
+  return std::string(size_t(file->length - file->end.size()), '\0') +
+         std::string(file->end.begin(), file->end.end());
+}
+
 Storage& MemoryFiles::storage() {
   return *files_;
-}
-
-void put_file(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-void put_file_once(const std::string& name, const std::string& bytes) {
-  static std::set<std::string> written;
-  if (written.insert(name).second) put_file(name, bytes);
-}
-
-std::string read_file(const std::string& name) {
-  return slurp(name);
 }
 
 const std::string& data_file(const std::string& name) {
@@ -135,7 +109,7 @@ int run_to_end(ScriptedHost& host, Host& attached) {
     const int status = ended.status;
     trace_end(host, "status " + std::to_string(status));
     const std::string wrong = wrong_end(status, machine_display().text);
-    require(wrong.empty(), "the program ended with " + wrong);
+    if (!wrong.empty()) fail("the program ended with " + wrong);
     return status;
   } catch (const ScriptError& error) {
     trace_end(host, error.what());
@@ -144,35 +118,13 @@ int run_to_end(ScriptedHost& host, Host& attached) {
   }
 }
 
-void require(bool holds, const std::string& message) {
-  if (holds) return;
-  std::fprintf(stderr, "fuzz invariant broken: %s\n", message.c_str());
+void require(bool holds, std::string_view message) {
+  if (!holds) fail(message);
+}
+
+void fail(std::string_view message) {
+  std::fprintf(stderr, "fuzz invariant broken: %.*s\n", int(message.size()), message.data());
   std::abort();
 }
 
 }  // namespace hdy::fuzz
-
-// Called by libFuzzer before it reads its arguments: every path among them is made absolute, and
-// crash inputs go to the launch folder unless a prefix is given.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  using hdy::fuzz::launch_folder;
-  launch_folder = std::filesystem::current_path();
-  // Every input rewrites and opens its files: the working folder goes in memory where the
-  // machine has a memory file system and no other place was asked for.
-  std::error_code ignored;
-  if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ignored))
-    setenv("TMPDIR", "/dev/shm", 1);
-  static std::vector<std::string> args;
-  bool has_prefix = false;
-  for (int i = 0; i < *argc; ++i) {
-    args.push_back(i == 0 ? (*argv)[i] : hdy::fuzz::with_absolute_path((*argv)[i]));
-    has_prefix = has_prefix || args.back().rfind("-artifact_prefix=", 0) == 0;
-  }
-  if (!has_prefix) args.push_back("-artifact_prefix=" + launch_folder.string() + "/");
-  static std::vector<char*> pointers;
-  for (std::string& arg : args) pointers.push_back(arg.data());
-  pointers.push_back(nullptr);
-  *argc = int(args.size());
-  *argv = pointers.data();
-  return 0;
-}

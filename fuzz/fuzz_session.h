@@ -1,11 +1,12 @@
 #pragma once
-// What the fuzz targets share: one working folder for the whole process (files are rewritten for
-// each input), the data set the build produced, configuration records, and running the program
-// to one of the ends it defines. Anything else aborts, so libFuzzer reports the input.
+// What the fuzz targets share: files held in memory, the data set the build produced,
+// configuration records, and running the program to one of the ends it defines. Anything else
+// aborts, so libFuzzer reports the input.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "config/config.h"
 #include "host/scripted/scripted_host.h"
@@ -17,10 +18,9 @@ class MemoryStorage;
 
 namespace hdy::fuzz {
 
-// One input's run: a scripted host in the process's working folder, entered for the input and
-// left after it (libFuzzer's own files stay where it was started). The program is powered off
-// at the end, so the run keeps nothing allocated for the next one to free: libFuzzer runs an
-// input again, looking for a leak, whenever it allocates more than it frees.
+// One input's run on a scripted host. The program is powered off at the end, so the run keeps
+// nothing allocated for the next one to free: libFuzzer runs an input again, looking for a leak,
+// whenever it allocates more than it frees.
 class OneInput {
  public:
   explicit OneInput(Adapter adapter = Adapter::vga);
@@ -33,9 +33,9 @@ class OneInput {
   ScriptedHost host_;
 };
 
-// Files held in memory, for the targets whose file names are all fixed: there the files'
-// system calls are the same for every input and tell nothing. Made in the session, which
-// carries no coverage counters, like the rest of the harness.
+// Files held in memory: the files' system calls are the same for every input and tell
+// nothing the storage's own tests don't. Made in the session, which carries no coverage
+// counters, like the rest of the harness.
 class MemoryFiles {
  public:
   MemoryFiles();
@@ -43,16 +43,13 @@ class MemoryFiles {
   MemoryFiles(const MemoryFiles&) = delete;
   MemoryFiles& operator=(const MemoryFiles&) = delete;
   void put(const std::string& name, const std::string& bytes);
+  // What the file holds now (empty when there is none).
+  std::string bytes(const std::string& name) const;
   Storage& storage();
 
  private:
   std::unique_ptr<test::MemoryStorage> files_;
 };
-
-void put_file(const std::string& name, const std::string& bytes);
-// For a file no input changes and the program only reads: written for the first input alone.
-void put_file_once(const std::string& name, const std::string& bytes);
-std::string read_file(const std::string& name);
 
 // A file of the default data set as the build produced it: LS1D.DCT, LS1S.CHR, HDY.TXT.
 const std::string& data_file(const std::string& name);
@@ -82,7 +79,9 @@ class FirstReadHost final : public ForwardingHost {
 int run_to_end(ScriptedHost& host);
 int run_to_end(ScriptedHost& host, Host& attached);
 
-// Aborts with the message when `holds` is false.
-void require(bool holds, const std::string& message);
+// Aborts with the message when `holds` is false. A message put together for the check is put
+// together for every input: where that is costly, test first and then fail.
+void require(bool holds, std::string_view message);
+[[noreturn]] void fail(std::string_view message);
 
 }  // namespace hdy::fuzz

@@ -17,7 +17,7 @@ MenuTable& table() {
 void show_item(int i, bool highlighted) {
   gotoxy(table().item_columns[i], table().item_rows[i]);
   use_colors(highlighted ? table().colors.highlight : table().colors.normal);
-  cprintf("%s", table().item_labels[i]);
+  cputs(table().item_labels[i]);
 }
 
 int fold(int c) {
@@ -121,7 +121,7 @@ void menu_add_item(int row, int column, const char* label) {
   table().item_rows[i] = int16_t(row);
   table().item_columns[i] = int16_t(column);
   gotoxy(column, row);
-  cprintf("%s", label);
+  cputs(label);
   ++table().item_count;
 }
 

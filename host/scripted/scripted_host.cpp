@@ -18,7 +18,8 @@ uint16_t bios_key_for(char c) {
 }
 
 ScriptedHost& ScriptedHost::key(uint16_t bios_key) {
-  steps_.push_back({Step::key_step, {bios_key}, {}});
+  steps_.push_back({Step::key_step, words_.size(), 1, {}});
+  words_.push_back(bios_key);
   return *this;
 }
 
@@ -28,7 +29,8 @@ ScriptedHost& ScriptedHost::type(std::string_view text) {
 }
 
 ScriptedHost& ScriptedHost::burst(const std::vector<uint16_t>& bios_keys) {
-  steps_.push_back({Step::key_step, bios_keys, {}});
+  steps_.push_back({Step::key_step, words_.size(), bios_keys.size(), {}});
+  words_.insert(words_.end(), bios_keys.begin(), bios_keys.end());
   return *this;
 }
 
@@ -40,7 +42,7 @@ ScriptedHost& ScriptedHost::key_at(uint64_t ms, uint16_t bios_key) {
 }
 
 ScriptedHost& ScriptedHost::snap(const std::string& name) {
-  steps_.push_back({Step::snapshot_step, {}, name});
+  steps_.push_back({Step::snapshot_step, words_.size(), 0, name});
   return *this;
 }
 
@@ -64,7 +66,7 @@ const Display& ScriptedHost::snapshot(const std::string& name) const {
 
 size_t ScriptedHost::keys_left() const {
   size_t n = timed_.size();
-  for (size_t i = next_step_; i < steps_.size(); ++i) n += steps_[i].words.size();
+  for (size_t i = next_step_; i < steps_.size(); ++i) n += steps_[i].count;
   return n;
 }
 
@@ -90,7 +92,8 @@ void ScriptedHost::blocking_read(KeySink& keys) {
   if (deliver_due(keys, now_)) return;
   take_snapshots();
   if (next_step_ < steps_.size()) {
-    for (uint16_t word : steps_[next_step_++].words) keys.push(word);
+    const Step& step = steps_[next_step_++];
+    for (size_t i = step.first; i < step.first + step.count; ++i) keys.push(words_[i]);
     return;
   }
   if (!timed_.empty()) {

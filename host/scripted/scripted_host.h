@@ -64,9 +64,11 @@ class ScriptedHost final : public Host {
   [[noreturn]] void end_process(int status) override { throw ProcessEnded{status}; }
 
  private:
+  // A step's keys are `count` words of words_ from `first`: a script of thousands of keys
+  // makes one array, not one per key.
   struct Step {
     enum Kind { key_step, snapshot_step } kind;
-    std::vector<uint16_t> words;
+    size_t first, count;
     std::string name;
   };
   struct TimedKey {
@@ -82,6 +84,7 @@ class ScriptedHost final : public Host {
   PosixStorage folder_;
   Storage* storage_ = &folder_;
   std::vector<Step> steps_;
+  std::vector<uint16_t> words_;
   size_t next_step_ = 0;
   std::vector<TimedKey> timed_;  // in order of time
   std::map<std::string, Display> snapshots_;

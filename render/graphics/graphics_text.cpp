@@ -1,5 +1,6 @@
 // Text styles and the text engine: stroked CHR fonts scaled by size or user factors, and the 8x8
 // bitmap font.
+#include <array>
 #include <cstring>
 #include <span>
 #include <unordered_set>
@@ -149,6 +150,38 @@ TextRun run_box(int x, int y, const char* text) {
   return {text, left, top, width, height, 0};
 }
 
+// One dot of the 8x8 font, `size` pixels square.
+void plot_dot(GraphicsScreen& screen, int64_t x, int64_t y, int size, uint8_t color) {
+  for (int row = 0; row < size; ++row)
+    for (int col = 0; col < size; ++col) plot(screen, int(x + col), int(y + row), color);
+}
+
+// For each row of the 8x8 font, a byte of 0xFF under each set dot, leftmost first: a row of
+// eight pixels is then drawn in one step, with no test per pixel.
+constexpr auto dot_masks = [] {
+  std::array<std::array<uint8_t, 8>, 256> masks{};
+  for (size_t bits = 0; bits < 256; ++bits)
+    for (size_t dot = 0; dot < 8; ++dot) masks[bits][dot] = bits & (0x80u >> dot) ? 0xFF : 0;
+  return masks;
+}();
+
+void draw_dot_row(uint8_t* pixels, uint8_t bits, uint8_t color) {
+  uint64_t row, mask;
+  std::memcpy(&row, pixels, sizeof row);
+  std::memcpy(&mask, dot_masks[bits].data(), sizeof mask);
+  row = (row & ~mask) | (mask & (0x0101010101010101u * color));
+  std::memcpy(pixels, &row, sizeof row);
+}
+
+// One row of a character's dots from (x, y), each dot `size` pixels square.
+void draw_font_row(GraphicsScreen& screen, int64_t x, int64_t y, uint8_t bits, int size,
+                   uint8_t color) {
+  if (size == 1 && x >= 0 && x + 8 <= screen.width && y >= 0 && y < screen.height)
+    return draw_dot_row(&screen.pixels[size_t(y * screen.width + x)], bits, color);
+  for (int dot = 0; dot < 8; ++dot)
+    if (bits & (0x80 >> dot)) plot_dot(screen, x + dot * size, y, size, color);
+}
+
 void draw_bitmap(int x, int y, const char* text) {
   GraphicsScreen& screen = machine_display().gfx;
   const GraphicsState& g = graphics_state();
@@ -159,10 +192,9 @@ void draw_bitmap(int x, int y, const char* text) {
                                                    : y;
   for (int64_t cx = left; *text; ++text, cx += 8 * size) {
     const uint8_t* rows = graphics_font_8x8[static_cast<unsigned char>(*text)];
-    for (int row = 0; row < height; ++row)
-      for (int col = 0; col < 8 * size; ++col)
-        if (rows[row / size] & (0x80 >> (col / size)))
-          plot(screen, int(cx + col), int(top + row), uint8_t(g.color));
+    for (int row = 0; row < 8; ++row)
+      if (rows[row] != 0)
+        draw_font_row(screen, cx, top + row * size, rows[row], size, uint8_t(g.color));
   }
 }
 

@@ -20,7 +20,8 @@ struct MemoryFile {
   std::vector<uint8_t> end;
   // A file holding exactly `bytes`.
   static MemoryFile of(const std::string& bytes) {
-    return {bytes.size(), std::vector<uint8_t>(bytes.begin(), bytes.end())};
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    return {bytes.size(), std::vector<uint8_t>(data, data + bytes.size())};  // copied whole
   }
 };
 

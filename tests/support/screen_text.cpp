@@ -5,9 +5,9 @@
 namespace hdy {
 
 std::string screen_text(const TextScreen& screen, int column, int row, int length) {
-  std::string text;
-  for (int c = column; c < column + length && c <= TextScreen::columns; ++c)
-    text += char(screen.character(c - 1, row - 1));
+  std::string text(size_t(std::max(0, std::min(length, TextScreen::columns - column + 1))), ' ');
+  for (size_t i = 0; i < text.size(); ++i)
+    text[i] = char(screen.character(column - 1 + int(i), row - 1));
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "textui/console/console.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -30,34 +31,79 @@ uint16_t& cell(TextScreen& s, int column, int row) {
 }
 
 void place_cursor() {
-  screen().cursor_column = con.left + con.x - 2;
-  screen().cursor_row = con.top + con.y - 2;
+  TextScreen& s = screen();
+  s.cursor_column = con.left + con.x - 2;
+  s.cursor_row = con.top + con.y - 2;
   machine_touch();
 }
 
-void scroll_window_up() {
-  TextScreen& s = screen();
-  for (int row = con.top; row < con.bottom; ++row)
-    for (int column = con.left; column <= con.right; ++column)
-      cell(s, column, row) = cell(s, column, row + 1);
-  for (int column = con.left; column <= con.right; ++column)
-    cell(s, column, con.bottom) = uint16_t(con.attribute << 8 | ' ');
+// `count` cells from `first` set to `value`: the first is set, then copied over the rest in
+// doubling blocks, a few block copies for what would be a store per cell, which the sanitizer
+// builds check one by one.
+void fill_cells(uint16_t* first, size_t count, uint16_t value) {
+  first[0] = value;
+  for (size_t done = 1; done < count; done *= 2)
+    std::memcpy(first + done, first, std::min(done, count - done) * sizeof *first);
 }
 
-void line_feed() {
+size_t window_width() {
+  return size_t(con.right - con.left + 1);
+}
+
+void blank_row(TextScreen& s, int row) {
+  fill_cells(&cell(s, con.left, row), window_width(), uint16_t(con.attribute << 8 | ' '));
+}
+
+void copy_row(TextScreen& s, int from, int to) {
+  std::memcpy(&cell(s, con.left, to), &cell(s, con.left, from), window_width() * sizeof(uint16_t));
+}
+
+void scroll_window_up(TextScreen& s) {
+  for (int row = con.top; row < con.bottom; ++row) copy_row(s, row + 1, row);
+  blank_row(s, con.bottom);
+}
+
+void line_feed(TextScreen& s) {
   if (con.top + con.y - 1 < con.bottom)
     ++con.y;
   else
-    scroll_window_up();
+    scroll_window_up(s);
 }
 
-void write_cell(uint8_t c) {
-  cell(screen(), con.left + con.x - 1, con.top + con.y - 1) = uint16_t(con.attribute << 8 | c);
-  if (con.left + con.x - 1 < con.right) {
-    ++con.x;
-  } else {
-    con.x = 1;
-    line_feed();
+// `count` characters from the cursor on, each as it is, wrapping at the window's right edge.
+void write_cells(TextScreen& s, const char* text, size_t count) {
+  const auto attribute = uint16_t(con.attribute << 8);
+  while (count > 0) {
+    const int column = con.left + con.x - 1;
+    const size_t piece = std::min(count, size_t(con.right - column + 1));
+    uint16_t* const out = &cell(s, column, con.top + con.y - 1);
+    for (size_t i = 0; i < piece; ++i) out[i] = uint16_t(attribute | uint8_t(text[i]));
+    text += piece, count -= piece, con.x += int(piece);
+    if (column + int(piece) > con.right) {  // the right edge was written
+      con.x = 1;
+      line_feed(s);
+    }
+  }
+}
+
+// One character as putch takes it, the cursor left for the caller to place: a run of them
+// places it once.
+void put_char(TextScreen& s, uint8_t c) {
+  switch (c) {
+    case 7:
+      machine_host().bell();
+      break;
+    case 8:
+      if (con.x > 1) --con.x;
+      break;
+    case 10:
+      line_feed(s);
+      break;
+    case 13:
+      con.x = 1;
+      break;
+    default:
+      write_cells(s, reinterpret_cast<const char*>(&c), 1);
   }
 }
 
@@ -81,9 +127,8 @@ void window(int left, int top, int right, int bottom) {
 
 void clrscr() {
   TextScreen& s = screen();
-  for (int row = con.top; row <= con.bottom; ++row)
-    for (int column = con.left; column <= con.right; ++column)
-      cell(s, column, row) = uint16_t(con.attribute << 8 | ' ');
+  blank_row(s, con.top);
+  for (int row = con.top + 1; row <= con.bottom; ++row) copy_row(s, con.top, row);
   con.x = con.y = 1;
   place_cursor();
 }
@@ -110,31 +155,23 @@ void textbackground(int color) {
 }
 
 int putch(int c) {
-  const auto ch = uint8_t(c);
-  switch (ch) {
-    case 7:
-      machine_host().bell();
-      break;
-    case 8:
-      if (con.x > 1) --con.x;
-      break;
-    case 10:
-      line_feed();
-      break;
-    case 13:
-      con.x = 1;
-      break;
-    default:
-      write_cell(ch);
-  }
+  put_char(screen(), uint8_t(c));
   place_cursor();
-  return ch;
+  return uint8_t(c);
 }
 
+// Runs of plain characters are written whole, the controls between them one by one.
 int cputs(const char* text) {
-  int last = 0;
-  for (; *text; ++text) last = putch(static_cast<unsigned char>(*text));
-  return last;
+  TextScreen& s = screen();
+  const size_t length = std::strlen(text);
+  for (size_t at = 0; at < length;) {
+    const size_t plain = std::strcspn(text + at, "\a\b\n\r");
+    write_cells(s, text + at, plain);
+    at += plain;
+    if (at < length) put_char(s, uint8_t(text[at++]));
+  }
+  place_cursor();
+  return length > 0 ? static_cast<unsigned char>(text[length - 1]) : 0;
 }
 
 int cprintf(const char* format, ...) {
