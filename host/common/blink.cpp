@@ -29,6 +29,28 @@ int next_blink_change(const Display& display, uint64_t ms) {
   return -1;
 }
 
+bool cell_blinks(const TextScreen& screen, int column, int row) {
+  return (screen.attribute(column, row) & 0x80) != 0;
+}
+
+std::vector<CellRun> blinking_runs(const TextScreen& screen, bool text, bool cursor) {
+  const bool cursor_shown = cursor && cursor_rows(screen.cursor_shape).visible;
+  const auto wanted = [&](int column, int row) {
+    const bool cursor_cell = screen.cursor_column == column && screen.cursor_row == row;
+    return (cursor_shown && cursor_cell) || (text && cell_blinks(screen, column, row));
+  };
+  std::vector<CellRun> runs;
+  for (int row = 0; row < TextScreen::rows; ++row)
+    for (int column = 0; column < TextScreen::columns; ++column) {
+      if (!wanted(column, row)) continue;
+      int last = column;
+      while (last + 1 < TextScreen::columns && wanted(last + 1, row)) ++last;
+      runs.push_back({row, column, last});
+      column = last;
+    }
+  return runs;
+}
+
 bool blinked_since(const Display& display, const BlinkPhase& drawn, uint64_t ms) {
   const BlinkPhase phase = blink_phase_at(ms);
   const bool changed = phase.text_on != drawn.text_on || phase.cursor_on != drawn.cursor_on;

@@ -2,6 +2,7 @@
 // The blink cycles of the text screen, read off a millisecond clock: the cursor is on for 250 ms
 // and off for 250 ms, blinking characters show for 500 ms and hide for 500 ms.
 #include <cstdint>
+#include <vector>
 
 #include "host/common/raster.h"
 #include "machine/screen.h"
@@ -17,5 +18,16 @@ BlinkPhase blink_phase_at(uint64_t ms);
 int next_blink_change(const Display& display, uint64_t ms);
 // True when the picture of this display, drawn in phase `drawn`, shows otherwise at `ms`.
 bool blinked_since(const Display& display, const BlinkPhase& drawn, uint64_t ms);
+
+// The cells `first`..`last` of one row.
+struct CellRun {
+  int row = 0;
+  int first = 0;
+  int last = 0;
+};
+bool cell_blinks(const TextScreen& screen, int column, int row);
+// The runs of neighbouring cells along each row that blink in the cycles asked for: those with
+// the blink bit when `text`, the cursor's cell when `cursor` and the cursor shows.
+std::vector<CellRun> blinking_runs(const TextScreen& screen, bool text, bool cursor);
 
 }  // namespace hdy

@@ -6,14 +6,6 @@
 
 namespace hdy {
 
-namespace {
-
-bool blinks(const TextScreen& screen, int column, int row) {
-  return (screen.attribute(column, row) & 0x80) != 0;
-}
-
-}  // namespace
-
 void Presenter::present(const Display& display, uint64_t now_ms) {
   if (display.version == shown_version_) return;
   shown_ = display;
@@ -26,8 +18,7 @@ void Presenter::present(const Display& display, uint64_t now_ms) {
 void Presenter::blink(uint64_t now_ms) {
   if (!blinked_since(shown_, drawn_phase_, now_ms)) return;
   const BlinkPhase phase = blink_phase_at(now_ms);
-  const bool cursor =
-      phase.cursor_on != drawn_phase_.cursor_on && cursor_rows(shown_.text.cursor_shape).visible;
+  const bool cursor = phase.cursor_on != drawn_phase_.cursor_on;
   const bool text = phase.text_on != drawn_phase_.text_on;
   drawn_phase_ = phase;
   const std::vector<PixelRect> changed = redraw_blinking(phase, cursor, text);
@@ -36,20 +27,10 @@ void Presenter::blink(uint64_t now_ms) {
 
 // Runs of blinking cells along each row are drawn as one block; the cursor's cell joins them.
 std::vector<PixelRect> Presenter::redraw_blinking(BlinkPhase phase, bool cursor, bool text) {
-  const TextScreen& screen = shown_.text;
-  const auto wanted = [&](int column, int row) {
-    const bool cursor_cell = screen.cursor_column == column && screen.cursor_row == row;
-    return (cursor && cursor_cell) || (text && blinks(screen, column, row));
-  };
   std::vector<PixelRect> changed;
-  for (int row = 0; row < TextScreen::rows; ++row)
-    for (int column = 0; column < TextScreen::columns; ++column) {
-      if (!wanted(column, row)) continue;
-      int last = column;
-      while (last + 1 < TextScreen::columns && wanted(last + 1, row)) ++last;
-      changed.push_back(redraw_text_cells(picture_, screen, row, column, last, phase));
-      column = last;
-    }
+  for (const CellRun& run : blinking_runs(shown_.text, text, cursor))
+    changed.push_back(
+        redraw_text_cells(picture_, shown_.text, run.row, run.first, run.last, phase));
   return changed;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the window and the browser do with the machine's display, written once: keep the
-// picture last shown, draw it whole when the program presents a new display, and when a blink
-// cycle turns draw again only the cells that blink (the cursor's, those with the blink bit).
+// picture last shown, draw it whole when the program presents a new display, and, for a host
+// that wakes for blinks (the window), when a blink cycle turns draw again only the cells that
+// blink (the cursor's, those with the blink bit). The browser's page blinks them on its own
+// (blink_parts.h).
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,8 @@ class Presenter {
   // How long a host may sleep: `left` ms (-1: no limit), or less to wake for the next blink.
   int nap_ms(int left, uint64_t now_ms) const;
   const Display& shown() const { return shown_; }
+  // The blink phase the shown display was drawn in.
+  BlinkPhase drawn_phase() const { return drawn_phase_; }
 
  private:
   std::vector<PixelRect> redraw_blinking(BlinkPhase phase, bool cursor, bool text);

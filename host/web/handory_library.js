@@ -2,8 +2,18 @@
 // program's memory and the page object, Module.hdyPage (page/handory_page.js), which does the rest.
 mergeInto(LibraryManager.library, {
   hdy_js_show: function (rgba, width, height, x, y, partWidth, partHeight) {
-    Module.hdyPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+    Module.hdyPage.show(HEAPU8.slice(rgba, rgba + partWidth * partHeight * 4), width, height,
                         {x: x, y: y, width: partWidth, height: partHeight});
+  },
+  hdy_js_blink_begin: function (phase, textMs, cursorMs) {
+    Module.hdyBlink.begin(phase, textMs, cursorMs);
+  },
+  hdy_js_blink_part: function (rgba, x, y, width, height, cycles) {
+    Module.hdyBlink.add({x: x, y: y, width: width, height: height}, cycles,
+                        HEAPU8.slice(rgba, rgba + 4 * width * height * 4));
+  },
+  hdy_js_blink_start: function () {
+    Module.hdyBlink.start();
   },
   hdy_js_publish_text: function (cells, graphics) {
     var first = cells >> 1;

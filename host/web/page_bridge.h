@@ -4,10 +4,18 @@
 #include <cstdint>
 
 extern "C" {
-// Shows `width` x `height` RGBA pixels on the page's canvas, of which only the block of
-// `part_width` x `part_height` at (`x`, `y`) changed.
+// Shows on the page's canvas, `width` x `height` pixels, the block of `part_width` x
+// `part_height` at (`x`, `y`) that changed: its RGBA pixels, row by row.
 void hdy_js_show(const uint8_t* rgba, int width, int height, int x, int y, int part_width,
                  int part_height);
+// What blinks on the screen just shown, which was drawn in blink phase `phase` (blink_parts.h):
+// the page forgets what blinked before, takes each block that blinks, then turns them over on
+// its own clock, whose cycles start shown every 2 x `text_ms` and 2 x `cursor_ms`.
+void hdy_js_blink_begin(int phase, int text_ms, int cursor_ms);
+// A block that blinks with the phase bits `cycles`: its RGBA pixels in each of the four
+// phases, one picture after the other.
+void hdy_js_blink_part(const uint8_t* rgba, int x, int y, int width, int height, int cycles);
+void hdy_js_blink_start();
 // Hands the page the 80x25 cells shown, for its test hook.
 void hdy_js_publish_text(const uint16_t* cells, int graphics);
 // Returns to the browser until a key or a learner's file arrives, or `ms` pass (never when

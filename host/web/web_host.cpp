@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/common/blink.h"
+#include "host/common/blink_parts.h"
 #include "host/common/presenter.h"
 #include "host/common/raster.h"
 #include "host/web/page_bridge.h"
@@ -23,18 +25,17 @@ namespace {
 // A program that polls the keyboard without ever waiting still lets the page take keys.
 constexpr uint64_t longest_poll_run_ms = 50;
 
-// The canvas wants bytes R, G, B, A.
-void to_rgba(const RgbImage& image, const PixelRect& part, std::vector<uint8_t>& rgba) {
-  rgba.resize(image.pixels.size() * 4);
+// The canvas wants bytes R, G, B, A: the pixels of `part`, row by row, after those in `rgba`.
+void append_rgba(const RgbImage& image, const PixelRect& part, std::vector<uint8_t>& rgba) {
+  size_t out = rgba.size();
+  rgba.resize(out + size_t(part.width * part.height) * 4);
   for (int y = part.y; y < part.y + part.height; ++y)
     for (int x = part.x; x < part.x + part.width; ++x) {
-      const size_t at = size_t(y * image.width + x);
-      const uint32_t pixel = image.pixels[at];
-      uint8_t* out = &rgba[at * 4];
-      out[0] = uint8_t(pixel >> 16);
-      out[1] = uint8_t(pixel >> 8);
-      out[2] = uint8_t(pixel);
-      out[3] = 0xFF;
+      const uint32_t pixel = image.pixels[size_t(y * image.width + x)];
+      rgba[out++] = uint8_t(pixel >> 16);
+      rgba[out++] = uint8_t(pixel >> 8);
+      rgba[out++] = uint8_t(pixel);
+      rgba[out++] = 0xFF;
     }
 }
 
@@ -55,6 +56,7 @@ class WebHost final : public Host, private FrameSink {
  private:
   void show_frame(const RgbImage& picture) override;
   void update_frame(const RgbImage& picture, const std::vector<PixelRect>& changed) override;
+  void hand_blinking_to_page();
   void sleep(int ms);
   void poll(KeySink& keys);
   bool take_page_events(KeySink& keys);
@@ -71,6 +73,7 @@ void WebHost::present(const Display& display) {
   if (display.version == published_version_) return;
   published_version_ = display.version;
   presenter_.present(display, now_ms());
+  hand_blinking_to_page();
   hdy_js_publish_text(presenter_.shown().text.cells.data(), display.graphics ? 1 : 0);
 }
 
@@ -80,14 +83,28 @@ void WebHost::show_frame(const RgbImage& picture) {
 
 void WebHost::update_frame(const RgbImage& picture, const std::vector<PixelRect>& changed) {
   for (const PixelRect& part : changed) {
-    to_rgba(picture, part, rgba_);
+    rgba_.clear();
+    append_rgba(picture, part, rgba_);
     hdy_js_show(rgba_.data(), picture.width, picture.height, part.x, part.y, part.width,
                 part.height);
   }
 }
 
-// Sleeps in the browser, waking only for a key, a picked file, the timeout or the next blink
-// when something on screen blinks.
+// The page turns over what blinks on its own clock, so that a blink never wakes the program.
+void WebHost::hand_blinking_to_page() {
+  hdy_js_blink_begin(phase_number(presenter_.drawn_phase()), int(text_blink_ms),
+                     int(cursor_blink_ms));
+  for (const BlinkPart& part : blink_parts(presenter_.shown())) {
+    rgba_.clear();
+    for (const RgbImage& phase : part.phases)
+      append_rgba(phase, {0, 0, phase.width, phase.height}, rgba_);
+    hdy_js_blink_part(rgba_.data(), part.rect.x, part.rect.y, part.rect.width, part.rect.height,
+                      part.cycles);
+  }
+  hdy_js_blink_start();
+}
+
+// Sleeps in the browser, waking only for a key, a picked file or the timeout.
 void WebHost::wait(KeySink& keys, int timeout_ms) {
   if (timeout_ms == 0) return poll(keys);
   const uint64_t deadline = now_ms() + uint64_t(std::max(timeout_ms, 0));
@@ -95,8 +112,7 @@ void WebHost::wait(KeySink& keys, int timeout_ms) {
     if (take_page_events(keys)) return;
     const int left = timeout_ms < 0 ? -1 : int(deadline - std::min(deadline, now_ms()));
     if (left == 0) return;
-    sleep(presenter_.nap_ms(left, now_ms()));
-    presenter_.blink(now_ms());
+    sleep(left);
   }
 }
 

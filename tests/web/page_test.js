@@ -15,12 +15,24 @@ async function titleScreen(page) {
   await waitForText(page, 'Configuration file not found');
   console.log(`info first screen ${Date.now() - started} ms after the page was asked for`);
   await page.waitForTimeout(3000);  // the page's own start (its files kept for offline) is over
-  await idleFigures(page, 'on a screen with a blinking cursor');
+  check(await idleFigures(page, 'on a screen with a blinking cursor') === 0,
+        'a blinking cursor does not wake the program');
+  check(await blinks(page), 'the page blinks it on the screen by itself');
   await press(page, 'Space');
   await waitForText(page, '**  Handory  **');
   const rows = await screenText(page);
   check(rows[5].includes('Letters') && rows[12].includes('Exit'), 'the title screen shows the menu');
   await page.shoot('title');
+}
+
+// The canvas shows more than one picture over a second and a bit.
+async function blinks(page) {
+  const inks = new Set();
+  for (let i = 0; i < 8; i++) {
+    inks.add(await ink(page));
+    await page.waitForTimeout(150);
+  }
+  return inks.size > 1;
 }
 
 async function menuMoves(page) {

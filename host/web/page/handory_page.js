@@ -5,8 +5,9 @@
 
 (function () {
   const canvas = document.getElementById('screen');
-  // A low-latency canvas: a blink's change of the cursor's cell reaches the screen without a
-  // frame of the whole page (styles, paint, commit), as long as nothing else on it changed.
+  // A low-latency canvas: a blink's change of the cursor's cell (canvas_blink.js) reaches the
+  // screen without a frame of the whole page (styles, paint, commit), as long as nothing else on
+  // it changed.
   const context = canvas.getContext('2d', {desynchronized: true});
   const stage = document.getElementById('stage');
   const screenArea = document.getElementById('screen-area');
@@ -92,19 +93,14 @@
     endStatus: null,
 
     // Only the block `part` of the picture changed since it was last shown: that block alone
-    // goes to the canvas, which costs a blink a few hundred bytes rather than the whole picture.
+    // goes to the canvas.
     show(rgba, width, height, part) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
-        part = {x: 0, y: 0, width: width, height: height};
       }
-      const block = new ImageData(part.width, part.height);
-      for (let row = 0; row < part.height; row++) {
-        const start = ((part.y + row) * width + part.x) * 4;
-        block.data.set(rgba.subarray(start, start + part.width * 4), row * part.width * 4);
-      }
-      context.putImageData(block, part.x, part.y);
+      const block = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+      context.putImageData(new ImageData(block, part.width, part.height), part.x, part.y);
       if (!loading.hidden) loading.hidden = true;  // set again, it would ask for a page frame
     },
 
