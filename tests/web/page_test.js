@@ -185,9 +185,12 @@ async function keptConfigurationInForce(page) {
 async function fullScreen(page) {
   const before = await screenText(page);
   await page.keyboard.press('Alt+Enter');
-  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
-  check(await page.getAttribute('#full-screen', 'aria-pressed') === 'true',
-        'Alt+Enter enters full screen, and the button says so');
+  // The button changes on the browser's fullscreenchange, which can come a frame after
+  // fullscreenElement is set: wait for both.
+  const entered = await page.waitForFunction(() => document.fullscreenElement !== null &&
+      document.getElementById('full-screen').getAttribute('aria-pressed') === 'true',
+      null, { timeout: 5000 }).then(() => true, () => false);
+  check(entered, 'Alt+Enter enters full screen, and the button says so');
   await page.click('#full-screen');
   await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
   check(true, 'the toolbar button leaves full screen');
