@@ -209,7 +209,7 @@ press Enter
 wait_gone "Use arrow keys to highlight sign"
 wait_until "no sign picture on the dictionary's sign page" more_ink_than 40
 wait_for "AGAIN"
-wait_for "Left flat hand, palm up. Right bent hand (fingers together), palm up, above."
+wait_for "Left flat hand, palm up. Right bent hand (fingers together), palm up, beside."
 wait_for "Arc the right hand up and over, tapping its fingertips into the left palm."
 press Escape
 wait_for "Use arrow keys to highlight sign, then press <ENTER>."
