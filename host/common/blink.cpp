@@ -33,11 +33,15 @@ bool cell_blinks(const TextScreen& screen, int column, int row) {
   return (screen.attribute(column, row) & 0x80) != 0;
 }
 
+bool cursor_shown_at(const TextScreen& screen, int column, int row) {
+  return screen.cursor_column == column && screen.cursor_row == row &&
+         cursor_rows(screen.cursor_shape).visible;
+}
+
 std::vector<CellRun> blinking_runs(const TextScreen& screen, bool text, bool cursor) {
-  const bool cursor_shown = cursor && cursor_rows(screen.cursor_shape).visible;
   const auto wanted = [&](int column, int row) {
-    const bool cursor_cell = screen.cursor_column == column && screen.cursor_row == row;
-    return (cursor_shown && cursor_cell) || (text && cell_blinks(screen, column, row));
+    return (cursor && cursor_shown_at(screen, column, row)) ||
+           (text && cell_blinks(screen, column, row));
   };
   std::vector<CellRun> runs;
   for (int row = 0; row < TextScreen::rows; ++row)

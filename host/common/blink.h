@@ -26,6 +26,8 @@ struct CellRun {
   int last = 0;
 };
 bool cell_blinks(const TextScreen& screen, int column, int row);
+// True when the cursor shows and stands on this cell.
+bool cursor_shown_at(const TextScreen& screen, int column, int row);
 // The runs of neighbouring cells along each row that blink in the cycles asked for: those with
 // the blink bit when `text`, the cursor's cell when `cursor` and the cursor shows.
 std::vector<CellRun> blinking_runs(const TextScreen& screen, bool text, bool cursor);

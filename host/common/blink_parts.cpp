@@ -21,12 +21,10 @@ RgbImage crop(const RgbImage& image, const PixelRect& rect) {
 }
 
 int cycles_of(const TextScreen& screen, const CellRun& run) {
-  const bool cursor_shown = cursor_rows(screen.cursor_shape).visible;
   int cycles = 0;
   for (int column = run.first; column <= run.last; ++column) {
     if (cell_blinks(screen, column, run.row)) cycles |= text_cycle_bit;
-    if (cursor_shown && screen.cursor_column == column && screen.cursor_row == run.row)
-      cycles |= cursor_cycle_bit;
+    if (cursor_shown_at(screen, column, run.row)) cycles |= cursor_cycle_bit;
   }
   return cycles;
 }
